@@ -1,0 +1,34 @@
+JOBS    ?= $(shell nproc)
+INSTALL := scripts/install-packages
+CTEST   := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
+SOURCES  = $(shell find $(wildcard src include example tests bench) -name '*.cpp' -o -name '*.h')
+
+.PHONY: build test lint format sanitize clean
+
+build:
+	@$(INSTALL) build
+	cmake --preset release
+	cmake --build build
+
+test: build
+	@$(INSTALL) display sound
+	$(CTEST) --test-dir build
+
+lint:
+	@$(INSTALL) build lint
+	clang-format --dry-run --Werror $(SOURCES)
+	cmake --preset release
+	run-clang-tidy -quiet -j $(JOBS) -p build '^$(CURDIR)/(src|example)/'
+
+format:
+	@$(INSTALL) lint
+	clang-format -i $(SOURCES)
+
+sanitize:
+	@$(INSTALL) build display sound
+	cmake --preset sanitize
+	cmake --build build/sanitize
+	$(CTEST) --test-dir build/sanitize
+
+clean:
+	rm -rf build
