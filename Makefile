@@ -3,7 +3,7 @@ INSTALL := scripts/install-packages
 CTEST   := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
 SOURCES  = $(shell find $(wildcard src include example tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: build test lint format sanitize clean
+.PHONY: build test lint format sanitize bench clean
 
 build:
 	@$(INSTALL) build
@@ -29,6 +29,13 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build build/sanitize
 	$(CTEST) --test-dir build/sanitize
+
+# FIGURES=<pattern> takes only the figures whose label matches.
+bench:
+	@$(INSTALL) build display sound bench
+	cmake --preset release -DZOMI_BENCH=ON
+	cmake --build build --target zomi_bench
+	@build/bench/zomi_bench --benchmark_filter='$(FIGURES)'
 
 clean:
 	rm -rf build
