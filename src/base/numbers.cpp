@@ -35,9 +35,13 @@ Long saturate(Wide value) {
     return static_cast<Long>(std::clamp<Wide>(value, kLowest, kHighest));
 }
 
-std::optional<Long> roundToLong(double value) {
+double roundHalfEven(double value) {
     // remainder() always rounds to even, whatever rounding mode the host has set.
-    return floorToLong(value - std::remainder(value, 1.0));
+    return value - std::remainder(value, 1.0);
+}
+
+std::optional<Long> roundToLong(double value) {
+    return floorToLong(roundHalfEven(value));
 }
 
 std::optional<Long> floorToLong(double value) {

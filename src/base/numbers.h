@@ -18,7 +18,10 @@ std::optional<Long> narrow(Wide value);
 /// The nearest Long that is in range.
 Long saturate(Wide value);
 
-/// Halves go to the even neighbour. Nothing for a value that is not finite or does not fit.
+/// The nearest whole number; halves go to the even neighbour.
+double roundHalfEven(double value);
+
+/// roundHalfEven() as a Long. Nothing for a value that is not finite or does not fit.
 std::optional<Long> roundToLong(double value);
 
 /// Rounds toward minus infinity, and fails like roundToLong().
@@ -32,5 +35,12 @@ std::optional<Long> toLong(std::string_view text);
 
 /// One to eight hexadecimal digits and nothing else.
 std::optional<std::uint32_t> fromHex(std::string_view digits);
+
+/// Stores a result if there is one, and otherwise leaves the target as it was.
+template <typename Target, typename Value>
+void assignIfAny(Target& target, const std::optional<Value>& value) {
+    if (value)
+        target = *value;
+}
 
 } // namespace zomi

@@ -14,6 +14,8 @@ struct FileInfo {
     std::uint64_t size = 0;
     /// Nanoseconds since 1970 of the last write: with the size, it tells that a file has changed.
     std::int64_t written = 0;
+
+    bool operator==(const FileInfo&) const = default;
 };
 
 /// The time by which caches are matched with their sources, in nanoseconds since 1970: the

@@ -46,6 +46,12 @@ public:
 
     /// Null when the file cannot be made.
     virtual std::unique_ptr<WaveWriter> create(std::string_view path, int rate, int channels) = 0;
+
+protected:
+    static bool isReadable(const WaveFormat& format);
+
+    /// Makes the samples of a float file finite and bounded.
+    static void tame(std::span<float> samples);
 };
 
 } // namespace zomi::platform

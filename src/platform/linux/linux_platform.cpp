@@ -1,9 +1,16 @@
-#include "platform/platform.h"
+#include "platform/linux/services.h"
+#include "platform/steady_clock.h"
 
 namespace zomi::platform {
 
 Platform createPlatform() {
     Platform platform;
+    platform.clock = std::make_unique<SteadyClock>();
+    platform.files = createFiles();
+    platform.xml = createXmlParser();
+    platform.waves = createWaveFiles();
+    platform.sound = createSoundOutput();
+    platform.speech = createSpeech();
     return platform;
 }
 

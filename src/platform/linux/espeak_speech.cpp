@@ -1,0 +1,192 @@
+#include "base/guard.h"
+#include "platform/linux/services.h"
+#include "platform/linux/speech_queue.h"
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <thread>
+
+#include <espeak-ng/espeak_ng.h>
+
+namespace zomi::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Voice {
+    const char* name;
+    const char* identifier;
+};
+
+constexpr Voice kVoices[] = {
+    {"Robot (English)", "en-us+klatt2"},
+    {"Android (English)", "en+klatt4"},
+    {"Man (English)", "en+m3"},
+    {"Woman (English)", "en-us+f3"},
+    {"Grandfather (English)", "en+croak"},
+    {"Whisper (English)", "en+whisper"},
+    {"Roboter (Deutsch)", "de+klatt2"},
+    {"Mann (Deutsch)", "de"},
+    {"Frau (Deutsch)", "de+f2"},
+    {"Homme (Français)", "fr"},
+    {"Mujer (Español)", "es+f4"},
+    {"Uomo (Italiano)", "it+m7"},
+};
+
+constexpr VoiceRanges kRanges{
+    .speed = {80, 260}, .pitch = {0, 99}, .volume = {0, 110}, .playbackLevel = {70, 100}};
+
+/// False stops the speech.
+using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
+
+int takeSamples(short* samples, int count, espeak_EVENT* events) {
+    const SampleSink& sink = *static_cast<const SampleSink*>(events->user_data);
+    return samples && !sink({samples, static_cast<std::size_t>(count)});
+}
+
+bool initialiseEngine() {
+    // The engine sets the locale of the whole process as it starts.
+    const std::string hostLocale = std::setlocale(LC_CTYPE, nullptr);
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT problem = nullptr;
+    const bool ready = espeak_ng_Initialize(&problem) == ENS_OK;
+    espeak_ng_ClearErrorContext(&problem);
+    std::setlocale(LC_CTYPE, hostLocale.c_str());
+    if (!ready)
+        return false;
+    espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    espeak_SetSynthCallback(takeSamples);
+    return true;
+}
+
+/// The engine takes some control characters for commands.
+std::string withoutControls(std::string text) {
+    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\n'; };
+    std::replace_if(text.begin(), text.end(), isControl, ' ');
+    return text;
+}
+
+bool synthesize(const Utterance& utterance, SampleSink sink) {
+    const auto set = [](espeak_PARAMETER parameter, Long value, Range range) {
+        espeak_ng_SetParameter(parameter, std::clamp(value, range.low, range.high), 0);
+    };
+    if (espeak_ng_SetVoiceByName(kVoices[utterance.voice].identifier) != ENS_OK)
+        return false;
+    set(espeakRATE, utterance.speed, kRanges.speed);
+    set(espeakPITCH, utterance.pitch, kRanges.pitch);
+    set(espeakVOLUME, utterance.volume, kRanges.volume);
+
+    // Without the flags for markup and phonemes, everything is spoken as it stands.
+    const std::string text = withoutControls(utterance.text);
+    return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                espeakCHARS_UTF8, nullptr, &sink) == ENS_OK;
+}
+
+class EspeakSynthesizer final : public Synthesizer {
+public:
+    ~EspeakSynthesizer() override {
+        stop();
+        if (ready_)
+            espeak_ng_Terminate();
+    }
+
+    std::vector<std::string> voices() override {
+        std::vector<std::string> names;
+        if (ready_)
+            for (const Voice& voice : kVoices)
+                names.emplace_back(voice.name);
+        return names;
+    }
+
+    VoiceRanges ranges() override { return kRanges; }
+
+    bool start(const Utterance& utterance) override {
+        stop();
+        owesEnding_ = ready_ && utterance.voice >= 0 && utterance.voice < std::ssize(kVoices);
+        if (!owesEnding_)
+            return false;
+        stopping_ = finished_ = false;
+        worker_ = std::thread([this, utterance] {
+            completed_ = false;
+            guarded(
+                [&] { completed_ = utterance.file.empty() ? play(utterance) : render(utterance); });
+            finished_ = true;
+        });
+        return true;
+    }
+
+    void stop() override {
+        stopping_ = true;
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+    std::optional<SpeechEnding> takeEnding() override {
+        if (!owesEnding_ || !finished_)
+            return std::nullopt;
+        owesEnding_ = false;
+        if (stopping_)
+            return SpeechEnding::Stopped;
+        worker_.join();
+        return completed_ ? SpeechEnding::Completed : SpeechEnding::Failed;
+    }
+
+private:
+    bool render(const Utterance& utterance) {
+        const auto writer = createWaveFiles()->create(utterance.file, espeak_ng_GetSampleRate(), 1);
+        std::int64_t room = WaveFiles::kMostSamples;
+        const auto write = [&](std::span<const std::int16_t> samples) {
+            room -= std::ssize(samples);
+            return !stopping_ && room >= 0 && writer->append(samples);
+        };
+        return writer && synthesize(utterance, write) && !stopping_ && room >= 0 &&
+               writer->commit();
+    }
+
+    bool play(const Utterance& utterance) {
+        const float level = static_cast<float>(std::clamp(utterance.playbackLevel, 0, 100)) / 100;
+        SpeechQueue queue(espeak_ng_GetSampleRate(), level);
+        const auto stream = createSoundOutput()->play(queue);
+
+        // Gives up on a device that takes nothing for two seconds.
+        const auto waitUntil = [this](auto done) {
+            for (int waited = 0; !done(); ++waited) {
+                if (stopping_ || waited > 1000)
+                    return false;
+                std::this_thread::sleep_for(2ms);
+            }
+            return !stopping_;
+        };
+        const auto enqueue = [&](std::span<const std::int16_t> samples) {
+            return waitUntil(
+                [&] { return (samples = samples.subspan(queue.push(samples))).empty(); });
+        };
+        // Silence behind the speech pushes its end through the device's buffers.
+        const std::array<std::int16_t, 2048> silence{};
+        return stream && synthesize(utterance, enqueue) && enqueue(silence) &&
+               waitUntil([&] { return queue.empty(); });
+    }
+
+    const bool ready_ = initialiseEngine();
+    std::thread worker_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> finished_ = false;
+    bool completed_ = false;
+    bool owesEnding_ = false;
+};
+
+class EspeakSpeech final : public Speech {
+public:
+    std::unique_ptr<Synthesizer> createSynthesizer() override {
+        return std::make_unique<EspeakSynthesizer>();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Speech> createSpeech() {
+    return std::make_unique<EspeakSpeech>();
+}
+
+} // namespace zomi::platform
