@@ -113,6 +113,7 @@ public:
 
 private:
     void callComForm(Triple& triple);
+    void actOnKey(Long code);
 
     void ArmOn_L();
     void ArmOff_L();
