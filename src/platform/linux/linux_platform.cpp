@@ -5,7 +5,7 @@ namespace zomi::platform {
 
 Platform createPlatform() {
     Platform platform;
-    platform.clock = std::make_unique<SteadyClock>();
+    platform.clock = createSteadyClock();
     platform.files = createFiles();
     platform.xml = createXmlParser();
     platform.waves = createWaveFiles();
