@@ -3,7 +3,7 @@ INSTALL := scripts/install-packages
 CTEST   := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
 SOURCES  = $(shell find $(wildcard src include example tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: build test lint format sanitize bench clean
+.PHONY: build test test-windows lint format sanitize bench clean
 
 build:
 	@$(INSTALL) build
@@ -13,6 +13,15 @@ build:
 test: build
 	@$(INSTALL) display sound
 	$(CTEST) --test-dir build
+
+test-windows: build
+	@$(INSTALL) display sound windows
+	cmake --preset windows32
+	cmake --build build/windows32
+	cmake --preset windows
+	cmake --build build/windows
+	scripts/with-wine build/wine ctest --output-on-failure --no-tests=error --timeout 600 \
+	    --test-dir build/windows
 
 lint:
 	@$(INSTALL) build lint
