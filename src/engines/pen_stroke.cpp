@@ -25,8 +25,8 @@ Flow smoothed(const Flow& even) {
 void PenStroke::add(Point point, const FlowChart& chart) {
     constexpr double kQuickestHand = 8;
 
-    point = {std::clamp(point.x, 0, chart.size().width),
-             std::clamp(point.y, 0, chart.size().height)};
+    point = {std::clamp(point.x, 0, chart.size().width - 1),
+             std::clamp(point.y, 0, chart.size().height - 1)};
     const auto position = chart.positionAt(point.x);
     if (!position)
         return;

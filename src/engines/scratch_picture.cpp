@@ -6,10 +6,9 @@ namespace zomi::engines {
 namespace {
 
 // The needle and the flow have a dark rim, which sets them off against a wave of any colour.
-constexpr float kRimShade = 0.75F;
-constexpr float kFlowRadius = 1.5F;
-constexpr float kRimRadius = 3;
-constexpr float kNearest = 255;
+constexpr Ink kRim{ScratchPicture::kBackground, 0.75F};
+constexpr double kFlowWidth = 2;
+constexpr double kRimWidth = 5;
 
 /// The levels in a stretch of sound, from -1 to 1.
 struct Levels {
@@ -45,6 +44,30 @@ void drawBar(PixelBuffer& image, Long x, float lowest, float highest, Color colo
     }
 }
 
+/// The wave's ends are joined, so a line that leaves the picture comes in on the other side. The
+/// path stays in one piece by going round above the picture, out of sight.
+std::vector<Vertex> wrapped(const std::vector<Vertex>& line, double width) {
+    std::vector<Vertex> path;
+    Vertex before = line.front();
+    for (const Vertex& vertex : line) {
+        const double turn = std::floor(vertex.x / width);
+        const Vertex inside{vertex.x - turn * width, vertex.y};
+        if (turn != std::floor(before.x / width)) {
+            const double travel = std::clamp(vertex.x - before.x, -width, width);
+            const double aside = std::copysign(2 * width + kRimWidth, travel);
+            path.insert(path.end(), {{path.back().x + travel, vertex.y},
+                                     {aside, vertex.y},
+                                     {aside, -kRimWidth},
+                                     {-aside, -kRimWidth},
+                                     {-aside, before.y},
+                                     {inside.x - travel, before.y}});
+        }
+        path.push_back(inside);
+        before = vertex;
+    }
+    return path;
+}
+
 } // namespace
 
 ScratchPicture::ScratchPicture(Size size) : wave_(size, kBackground), shown_(wave_) {}
@@ -77,67 +100,36 @@ void ScratchPicture::placeNeedle(Long x) {
 }
 
 void ScratchPicture::eraseFlow() {
-    changed_ |= !nearness_.empty();
-    nearness_.clear();
+    changed_ |= !flow_.empty();
+    flow_.clear();
 }
 
 void ScratchPicture::drawFlow(FlowCurve curve, FlowChart chart) {
     constexpr double kStepsPerRow = 2;
+    constexpr double kMostSteps = 4096;
 
-    nearness_.assign(static_cast<std::size_t>(wave_.width()) * wave_.height(), 0);
     chart.include(curve.end());
-    const auto spotAt = [&](double time) {
-        return Spot{chart.xOf(curve.at(time).position), chart.yOf(time)};
-    };
     const double rows = chart.yOf(curve.end() - curve.begin());
-    const auto steps = static_cast<Wide>(rows * kStepsPerRow) + 1;
-    Spot from = spotAt(curve.begin());
-    for (Wide step = 1; step <= steps; ++step) {
-        const Spot to =
-            spotAt(std::lerp(curve.begin(), curve.end(), static_cast<double>(step) / steps));
-        inkAround(from, to);
-        from = to;
+    const double steps = std::min(std::ceil(rows * kStepsPerRow), kMostSteps);
+    std::vector<Vertex> line;
+    for (int step = 0; step <= steps; ++step) {
+        const double time = std::lerp(curve.begin(), curve.end(), step / steps);
+        // Half a pixel leads to the middle of the pixel that the pen or the needle is on.
+        line.push_back({chart.xOf(curve.at(time).position) + 0.5, chart.yOf(time) + 0.5});
     }
+    flow_ = wrapped(line, wave_.width());
     changed_ = true;
 }
 
-/// The wave's ends are joined, so a line that leaves the picture comes in on the other side.
-void ScratchPicture::inkAround(Spot from, Spot to) {
-    const double width = wave_.width();
-    const double travel = std::clamp(to.x - from.x, -width, width);
-    const double start = std::fmod(from.x, width) + (from.x < 0 ? width : 0);
-    for (const double turn : {-width, 0.0, width})
-        ink({start + turn, from.y}, {start + turn + travel, to.y});
-}
-
-void ScratchPicture::ink(Spot from, Spot to) {
-    const auto limited = [](double value, Long limit) {
-        return static_cast<Long>(std::clamp<double>(value, 0, limit));
-    };
-    const Long left = limited(std::min(from.x, to.x) - kRimRadius, wave_.width());
-    const Long right = limited(std::max(from.x, to.x) + kRimRadius + 1, wave_.width());
-    const Long top = limited(from.y - kRimRadius, wave_.height());
-    const Long bottom = limited(to.y + kRimRadius + 1, wave_.height());
-
-    const Spot run{to.x - from.x, to.y - from.y};
-    const double lengthSquared = run.x * run.x + run.y * run.y;
-    for (Long y = top; y < bottom; ++y) {
-        std::uint8_t* row = nearness_.data() + static_cast<std::size_t>(y) * wave_.width();
-        for (Long x = left; x < right; ++x) {
-            const Spot offset{x - from.x, y - from.y};
-            const double along =
-                std::clamp((offset.x * run.x + offset.y * run.y) / lengthSquared, 0.0, 1.0);
-            const Spot gap{offset.x - along * run.x, offset.y - along * run.y};
-            const double nearness = 1 - std::sqrt(gap.x * gap.x + gap.y * gap.y) / kRimRadius;
-            if (nearness > 0)
-                row[x] = std::max(row[x], static_cast<std::uint8_t>(nearness * kNearest));
-        }
+void ScratchPicture::drawNeedle(Long x) {
+    if (x < 0 || x >= shown_.width())
+        return;
+    for (Long y = 0; y < shown_.height(); ++y) {
+        Pixel* row = shown_.row(y);
+        for (const Long side : {std::max(x - 1, 0), std::min(x + 1, shown_.width() - 1)})
+            row[side] = mix(row[side], kRim.color.pixel(), kRim.opacity);
+        row[x] = kNeedle.pixel();
     }
-}
-
-void ScratchPicture::shade(Long x, Long y, Color color, float share) {
-    if (x >= 0 && x < shown_.width())
-        shown_.row(y)[x] = mix(shown_.row(y)[x], color.pixel(), share);
 }
 
 void ScratchPicture::compose() {
@@ -145,23 +137,11 @@ void ScratchPicture::compose() {
         return;
     changed_ = false;
     shown_ = wave_;
-
-    if (needle_ && *needle_ >= 0 && *needle_ < shown_.width()) {
-        for (Long y = 0; y < shown_.height(); ++y) {
-            shade(*needle_ - 1, y, kBackground, kRimShade);
-            shade(*needle_ + 1, y, kBackground, kRimShade);
-            shade(*needle_, y, kNeedle, 1);
-        }
-    }
-
-    for (std::size_t at = 0; at < nearness_.size(); ++at) {
-        if (nearness_[at] == 0)
-            continue;
-        const auto x = static_cast<Long>(at % shown_.width());
-        const auto y = static_cast<Long>(at / shown_.width());
-        const float distance = kRimRadius * (1 - nearness_[at] / kNearest);
-        shade(x, y, kBackground, kRimShade * std::min(kRimRadius - distance, 1.0F));
-        shade(x, y, kFlow, kFlowRadius - distance);
+    if (needle_)
+        drawNeedle(*needle_);
+    if (!flow_.empty()) {
+        strokePath(shown_, flow_, kRimWidth, kRim);
+        strokePath(shown_, flow_, kFlowWidth, {kFlow});
     }
 }
 

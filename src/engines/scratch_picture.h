@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/pixels.h"
+#include "base/shapes.h"
 #include "engines/audio_clip.h"
 #include "engines/flow_chart.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,19 +34,11 @@ public:
     void compose();
 
 private:
-    struct Spot {
-        double x = 0;
-        double y = 0;
-    };
-
-    void inkAround(Spot from, Spot to);
-    void ink(Spot from, Spot to);
-    void shade(Long x, Long y, Color color, float share);
+    void drawNeedle(Long x);
 
     PixelBuffer wave_;
     std::optional<Long> needle_;
-    /// How near each pixel is to the flow, from 0 for out of reach; empty without a flow.
-    std::vector<std::uint8_t> nearness_;
+    std::vector<Vertex> flow_;
     PixelBuffer shown_;
     bool changed_ = false;
 };
