@@ -11,6 +11,10 @@ Platform createPlatform() {
     platform.waves = createWaveFiles();
     platform.sound = createSoundOutput();
     platform.speech = createSpeech();
+    platform.images = createImageLoader();
+    platform.desktop = createDesktop();
+    platform.text = createTextPainter();
+    platform.dialogs = createDialogs();
     return platform;
 }
 
