@@ -93,7 +93,7 @@ void NativeWindow::discard() {
     if (window_)
         window_->removeEventFilter(this);
     owner_.reset();
-    host_.reset();
+    parent_.reset();
 }
 
 void WindowGroup::discardWindows() {
@@ -105,7 +105,7 @@ void NativeWindow::adopt(QObject* owner, QWindow* window, NativeWindow* parent) 
     owner_.reset(owner);
     window_ = window;
     if (parent)
-        window->setParent(parent->window_);
+        reparent(parent->id_);
     id_ = static_cast<xcb_window_t>(window->winId());
     window->installEventFilter(this);
     connect(toolkit_, &QObject::destroyed, this, [this] { group_.discardWindows(); });
@@ -113,9 +113,12 @@ void NativeWindow::adopt(QObject* owner, QWindow* window, NativeWindow* parent) 
     server().sync();
 }
 
-void NativeWindow::reparent(std::unique_ptr<QWindow> host) {
-    window_->setParent(host.get());
-    host_ = std::move(host);
+void NativeWindow::reparent(xcb_window_t parent) {
+    // Our frame is a stranger to its children too: Qt activates a widget only below a foreign
+    // window.
+    std::unique_ptr<QWindow> standIn(QWindow::fromWinId(parent));
+    window_->setParent(standIn.get());
+    parent_ = std::move(standIn);
 }
 
 void NativeWindow::place(Rect bounds) {
@@ -157,6 +160,11 @@ void NativeWindow::moveToTop() {
 void NativeWindow::takeFocus() {
     if (window_)
         group_.awaitingFocus = server().setFocus(id_) ? nullptr : this;
+}
+
+void NativeWindow::claimAwaitedFocus() {
+    if (group_.awaitingFocus == this)
+        takeFocus();
 }
 
 void NativeWindow::setOwnPointer(PointerShape shape) {
@@ -203,8 +211,7 @@ bool NativeWindow::eventFilter(QObject* /*watched*/, QEvent* event) {
             consumed = !takeKey(static_cast<QKeyEvent&>(*event));
             break;
         case QEvent::Expose:
-            if (group_.awaitingFocus == this)
-                takeFocus();
+            claimAwaitedFocus();
             break;
         default:
             break;

@@ -56,8 +56,7 @@ protected:
     /// Takes over window, which belongs to owner or is it. parent may be null.
     void adopt(QObject* owner, QWindow* window, NativeWindow* parent);
 
-    /// Moves the window into Qt's stand-in for a window of the host.
-    void reparent(std::unique_ptr<QWindow> host);
+    void reparent(xcb_window_t parent);
 
     /// Qt's side of the matter, in Qt's units.
     virtual void applyGeometry(QRect geometry) { window_->setGeometry(geometry); }
@@ -78,6 +77,9 @@ protected:
             guarded([&] { handler(arguments...); });
         return !self.isNull();
     }
+
+    /// For when the window has come into view.
+    void claimAwaitedFocus();
 
     /// Runs work soon, unless the window has gone by then.
     void post(std::function<void()> work);
@@ -105,7 +107,7 @@ private:
 
     WindowGroup& group_;
     QPointer<Toolkit> toolkit_ = Toolkit::running();
-    std::unique_ptr<QWindow> host_;
+    std::unique_ptr<QWindow> parent_;
     std::unique_ptr<QObject> owner_;
     QPointer<QWindow> window_;
     xcb_window_t id_ = XCB_NONE;

@@ -36,6 +36,9 @@ private:
         if (type == XCB_EXPOSE) {
             const auto& exposed = *static_cast<xcb_expose_event_t*>(message);
             guarded([&] { owner_.mark({exposed.x, exposed.y, exposed.width, exposed.height}); });
+            owner_.claimAwaitedFocus();
+            // Qt would swallow the exposures that follow this one.
+            return true;
         }
         if (type == XCB_CLIENT_MESSAGE &&
             static_cast<xcb_client_message_event_t*>(message)->data.data32[0] ==

@@ -56,13 +56,10 @@ public:
         if (!window() || !server().canHoldWindows(target) || target == id() ||
             server().isInside(target, id()))
             return;
-        std::unique_ptr<QWindow> host(QWindow::fromWinId(target));
-        if (!host)
-            return;
 
         const bool shown = isShown();
         setShown(false);
-        reparent(std::move(host));
+        reparent(target);
         server().move(id(), {0, 0});
         setShown(shown);
     }
