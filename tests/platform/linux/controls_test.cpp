@@ -40,10 +40,11 @@ TEST_P(EmbeddedFrame, TheListTakesClicksKeysAndTheWheel) {
     for (char initial = 'a'; initial <= 't'; ++initial)
         list->append({&initial, 1});
 
+    QApplication::setDoubleClickInterval(60'000);
     host->click({200, 51 + 38});
+    expectLog({"list selection", "list press 99,38", "list release 99,38"});
     host->click({200, 51 + 38});
-    expectLog({"list selection", "list press 99,38", "list release 99,38", "list double",
-               "list release 99,38"});
+    expectLog({"list double", "list release 99,38"});
     EXPECT_EQ(list->selection(), 2);
     for (const auto& [y, color] : {std::pair{37, kBlue}, {38, kGreen}, {56, kGreen}, {57, kBlue}})
         EXPECT_TRUE(shows({251, 51 + y}, color)) << y;

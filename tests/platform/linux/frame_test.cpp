@@ -56,8 +56,9 @@ TEST_P(EmbeddedFrame, ChildrenStackAndUncover) {
 TEST_P(EmbeddedFrame, ADragStaysWithItsWindowAndASecondClickIsAPress) {
     const auto child = placed(frame->createCanvas(), "child");
     host->click({111, 62});
+    expectLog({"child press 10,11", "child release 10,11"});
     host->press();
-    expectLog({"child press 10,11", "child release 10,11", "child press 10,11"});
+    expectLog({"child press 10,11"});
     host->movePointer({50, 300});
     expectLog({"child drag -51,249"});
     host->release();
