@@ -18,24 +18,17 @@ std::vector<float> toStereo(const std::vector<float>& mono) {
     return stereo;
 }
 
-/// A float file may go far over full scale, but sums of its samples have to stay finite.
-void limit(std::vector<float>& samples) {
-    constexpr float kLoudest = 16;
-    for (float& sample : samples) {
-        if (std::abs(sample) > kLoudest)
-            sample = std::copysign(kLoudest, sample);
-    }
-}
-
+/// The result has as many channels as the format.
 std::vector<float> convertRate(const std::vector<float>& stereo, const platform::WaveFormat& from) {
     const Interpolator source(stereo, Interpolator::Ends::Silent);
     const double step = static_cast<double>(from.rate) / kSampleRate;
     const std::int64_t frames = clipFrames(from);
-    std::vector<float> converted(frames * kChannels);
+    std::vector<float> converted(frames * from.channels);
     for (std::int64_t frame = 0; frame < frames; ++frame) {
         const auto [left, right] = source.at(static_cast<double>(frame) * step, step);
-        converted[2 * frame] = left;
-        converted[2 * frame + 1] = right;
+        converted[frame * from.channels] = left;
+        if (from.channels == kChannels)
+            converted[2 * frame + 1] = right;
     }
     return converted;
 }
@@ -53,21 +46,29 @@ std::int64_t clipFrames(const platform::WaveFormat& format) {
     return format.rate > 0 ? (format.frames * kSampleRate + format.rate / 2) / format.rate : 0;
 }
 
-std::optional<AudioClip> loadClip(platform::WaveFiles& waves, std::string_view path) {
+std::optional<platform::Wave> loadWave(platform::WaveFiles& waves, std::string_view path) {
     auto wave = waves.read(path);
     if (!wave)
         return std::nullopt;
     const std::int64_t frames = clipFrames(wave->format);
     if (frames <= 0 || frames > AudioClip::kMostFrames)
         return std::nullopt;
+    if (wave->format.rate == kSampleRate)
+        return wave;
 
-    AudioClip clip{std::move(wave->samples), wave->format.channels == 1};
-    limit(clip.samples);
-    if (clip.mono)
-        clip.samples = toStereo(clip.samples);
-    if (wave->format.rate != kSampleRate)
-        clip.samples = convertRate(clip.samples, wave->format);
-    return clip;
+    const int channels = wave->format.channels;
+    if (channels == 1)
+        wave->samples = toStereo(wave->samples);
+    return platform::Wave{{kSampleRate, channels, frames},
+                          convertRate(wave->samples, wave->format)};
+}
+
+std::optional<AudioClip> loadClip(platform::WaveFiles& waves, std::string_view path) {
+    auto wave = loadWave(waves, path);
+    if (!wave)
+        return std::nullopt;
+    const bool mono = wave->format.channels == 1;
+    return AudioClip{mono ? toStereo(wave->samples) : std::move(wave->samples), mono};
 }
 
 bool renderToFile(platform::WaveFiles& waves, std::string_view path, platform::SoundSource& source,

@@ -29,7 +29,11 @@ struct AudioClip {
 /// How many frames a file of this format has once it is a clip.
 std::int64_t clipFrames(const platform::WaveFormat& format);
 
-/// Nothing for a file that cannot be read, has no frames or would have more than kMostFrames.
+/// The file at platform::kSampleRate, with the channels that it has. Nothing for one that cannot be
+/// read, has no frames or would have more than kMostFrames.
+std::optional<platform::Wave> loadWave(platform::WaveFiles& waves, std::string_view path);
+
+/// loadWave(), then made stereo.
 std::optional<AudioClip> loadClip(platform::WaveFiles& waves, std::string_view path);
 
 /// Writes that many frames of the source as 16-bit stereo, rounded and clipped. An older file is

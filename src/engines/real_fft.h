@@ -1,8 +1,7 @@
 #pragma once
 
-#include <kissfft.hh>
-
 #include <complex>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,6 +16,7 @@ public:
 
     /// A power of two, 4 or more.
     explicit RealFft(std::size_t length);
+    ~RealFft();
 
     /// From 0 Hz up to and including half the sample rate.
     std::size_t bins() const { return packed_.size() + 1; }
@@ -32,8 +32,9 @@ public:
     void inverse(std::span<const Bin> spectrum);
 
 private:
-    kissfft<double> forward_;
-    kissfft<double> inverse_;
+    struct Plans;
+
+    std::unique_ptr<const Plans> plans_;
     std::vector<Bin> twiddles_;
     /// Even samples are the real parts, odd ones the imaginary parts.
     std::vector<Bin> signal_;

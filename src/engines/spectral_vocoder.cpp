@@ -25,10 +25,6 @@ constexpr double kMostMakeUp = 16;
 
 constexpr double kLiftCornerHz = 4000;
 
-int channelsOf(const AudioClip& clip) {
-    return clip.mono ? 1 : kChannels;
-}
-
 double squared(double value) {
     return value * value;
 }
@@ -39,7 +35,7 @@ void addPower(std::span<double> powers, std::span<const RealFft::Bin> spectrum, 
 }
 
 /// The mean around a bin, from sums in which element k holds the total of the bins below k.
-double meanAround(std::span<const double> sums, std::size_t bin, std::size_t reach) {
+inline double meanAround(std::span<const double> sums, std::size_t bin, std::size_t reach) {
     const std::size_t first = bin - std::min(bin, reach);
     const std::size_t end = std::min(bin + reach + 1, sums.size() - 1);
     return (sums[end] - sums[first]) / static_cast<int>(end - first);
@@ -47,7 +43,7 @@ double meanAround(std::span<const double> sums, std::size_t bin, std::size_t rea
 
 } // namespace
 
-SpectralVocoder::SpectralVocoder(const AudioClip& carrier, const AudioClip& modulator,
+SpectralVocoder::SpectralVocoder(const platform::Wave& carrier, const platform::Wave& modulator,
                                  std::size_t frameLength)
     : carrier_(carrier), modulator_(modulator), fft_(frameLength), spectrum_(fft_.bins()),
       carrierSums_(fft_.bins() + 1), modulatorSums_(fft_.bins() + 1), gains_(fft_.bins()),
@@ -83,24 +79,24 @@ void SpectralVocoder::analyse(std::int64_t number) {
     const std::int64_t start = (number - 1) * static_cast<std::int64_t>(hopLength());
 
     std::ranges::fill(target.carrierPower, 0);
-    for (int channel = 0; channel < channelsOf(carrier_); ++channel) {
+    for (int channel = 0; channel < carrier_.format.channels; ++channel) {
         loadSignal(carrier_, channel, start, true);
         fft_.forward(target.carrier[channel]);
-        addPower(target.carrierPower, target.carrier[channel], 1.0 / channelsOf(carrier_));
+        addPower(target.carrierPower, target.carrier[channel], 1.0 / carrier_.format.channels);
     }
 
     std::ranges::fill(target.modulatorPower, 0);
-    for (int channel = 0; channel < channelsOf(modulator_); ++channel) {
+    for (int channel = 0; channel < modulator_.format.channels; ++channel) {
         loadSignal(modulator_, channel, start, false);
         fft_.forward(spectrum_);
-        addPower(target.modulatorPower, spectrum_, 1.0 / channelsOf(modulator_));
+        addPower(target.modulatorPower, spectrum_, 1.0 / modulator_.format.channels);
     }
 }
 
-void SpectralVocoder::loadSignal(const AudioClip& clip, int channel, std::int64_t start,
+void SpectralVocoder::loadSignal(const platform::Wave& wave, int channel, std::int64_t start,
                                  bool repeating) {
     const std::span<double> signal = fft_.signal();
-    const std::int64_t length = clip.frames();
+    const std::int64_t length = wave.format.frames;
     const auto size = std::ssize(signal);
     for (std::int64_t i = 0; i < size;) {
         const std::int64_t from = repeating ? ((start + i) % length + length) % length : start + i;
@@ -110,7 +106,7 @@ void SpectralVocoder::loadSignal(const AudioClip& clip, int channel, std::int64_
         }
         const std::int64_t run = std::min(size - i, length - from);
         for (std::int64_t j = 0; j < run; ++j, ++i)
-            signal[i] = window_[i] * clip.samples[(from + j) * kChannels + channel];
+            signal[i] = window_[i] * wave.samples[(from + j) * wave.format.channels + channel];
     }
 }
 
@@ -160,7 +156,7 @@ void SpectralVocoder::synthesise(std::int64_t number, Shaping shaping) {
     const std::span<const double> signal = fft_.signal();
     for (int channel = 0; channel < kChannels; ++channel) {
         // The second channel of a mono carrier finds the signal of the first still there.
-        if (channel < channelsOf(carrier_)) {
+        if (channel < carrier_.format.channels) {
             const Spectrum& carrier = frame(number).carrier[channel];
             for (std::size_t k = 0; k < spectrum_.size(); ++k)
                 spectrum_[k] = carrier[k] * gains_[k];

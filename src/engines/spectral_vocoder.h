@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engines/audio_clip.h"
 #include "engines/real_fft.h"
+#include "platform/sound.h"
+#include "platform/waves.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +21,10 @@ public:
         double lift = 1;
     };
 
-    /// The clips are not empty and outlive the vocoder; the frame length is a power of two.
-    SpectralVocoder(const AudioClip& carrier, const AudioClip& modulator, std::size_t frameLength);
+    /// The waves are as loadWave() gives them and outlive the vocoder; the frame length is a power
+    /// of two.
+    SpectralVocoder(const platform::Wave& carrier, const platform::Wave& modulator,
+                    std::size_t frameLength);
 
     std::size_t hopLength() const { return window_.size() / 2; }
 
@@ -45,12 +48,12 @@ private:
     Frame& frame(std::int64_t number) { return frames_[(number + 1) % frames_.size()]; }
 
     void analyse(std::int64_t number);
-    void loadSignal(const AudioClip& clip, int channel, std::int64_t start, bool repeating);
+    void loadSignal(const platform::Wave& wave, int channel, std::int64_t start, bool repeating);
     void findGains(std::int64_t number, Shaping shaping);
     void synthesise(std::int64_t number, Shaping shaping);
 
-    const AudioClip& carrier_;
-    const AudioClip& modulator_;
+    const platform::Wave& carrier_;
+    const platform::Wave& modulator_;
     RealFft fft_;
     std::vector<double> window_;
     /// For each bin, the part of its power that the lift applies to.

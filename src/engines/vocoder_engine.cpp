@@ -1,30 +1,32 @@
 #include "engines/vocoder_engine.h"
 
+#include "engines/audio_clip.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace zomi::engines {
 namespace {
 
-using platform::kChannels;
-
 /// A carrier that was not cut as a loop would click each time it repeats, so its ends are faded.
 /// One whose end leads into its beginning, or that is as short as a single cycle, stays as it is.
-void mendSeam(std::span<float> samples) {
+void mendSeam(platform::Wave& carrier) {
+    const std::span<float> samples = carrier.samples;
+    const int channels = carrier.format.channels;
     constexpr std::size_t kFadeLength = platform::kSampleRate / 200;
-    if (samples.size() < 8 * kFadeLength * kChannels)
+    if (samples.size() < 8 * kFadeLength * channels)
         return;
     float seam = 0;
-    for (int channel = 0; channel < kChannels; ++channel)
-        seam = std::max(seam, std::abs(samples[channel] - samples.last(kChannels)[channel]));
-    for (std::size_t i = kChannels; i < samples.size(); ++i)
-        if (2 * std::abs(samples[i] - samples[i - kChannels]) >= seam)
+    for (int channel = 0; channel < channels; ++channel)
+        seam = std::max(seam, std::abs(samples[channel] - samples.last(channels)[channel]));
+    for (std::size_t i = channels; i < samples.size(); ++i)
+        if (2 * std::abs(samples[i] - samples[i - channels]) >= seam)
             return;
 
     for (std::size_t i = 0; i < kFadeLength; ++i) {
         const float t = static_cast<float>(i) / kFadeLength;
         const float gain = t * t * (3 - 2 * t);
-        for (std::size_t at = i * kChannels; at < (i + 1) * kChannels; ++at) {
+        for (std::size_t at = i * channels; at < (i + 1) * channels; ++at) {
             samples[at] *= gain;
             samples[samples.size() - 1 - at] *= gain;
         }
@@ -40,14 +42,14 @@ void VocoderEngine::VOCO_End() {
 
 void VocoderEngine::VOCO_SetCarrierFile(std::string_view path) {
     VOCO_StopPlayback();
-    carrier_ = loadClip(waves_, path);
+    carrier_ = loadWave(waves_, path);
     if (carrier_)
-        mendSeam(carrier_->samples);
+        mendSeam(*carrier_);
 }
 
 void VocoderEngine::VOCO_SetModulatorFile(std::string_view path) {
     VOCO_StopPlayback();
-    modulator_ = loadClip(waves_, path);
+    modulator_ = loadWave(waves_, path);
 }
 
 void VocoderEngine::VOCO_SetTimeFactor(Long factor) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/numbers.h"
-#include "engines/audio_clip.h"
 #include "engines/vocoder_player.h"
 #include "platform/sound.h"
 #include "platform/waves.h"
@@ -56,8 +55,8 @@ private:
     platform::WaveFiles& waves_;
     platform::SoundOutput& sound_;
     bool ready_ = false;
-    std::optional<AudioClip> carrier_;
-    std::optional<AudioClip> modulator_;
+    std::optional<platform::Wave> carrier_;
+    std::optional<platform::Wave> modulator_;
     std::size_t frameLength_ = 512;
     VocoderControls controls_;
     std::unique_ptr<VocoderPlayer> player_;

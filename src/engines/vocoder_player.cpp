@@ -30,11 +30,11 @@ float limit(float sample) {
 
 } // namespace
 
-VocoderPlayer::VocoderPlayer(const AudioClip& carrier, const AudioClip& modulator,
+VocoderPlayer::VocoderPlayer(const platform::Wave& carrier, const platform::Wave& modulator,
                              std::size_t frameLength, const VocoderControls& controls, bool loop)
     : vocoder_(carrier, modulator, frameLength), controls_(controls),
-      passLength_(modulator.frames()), loop_(loop), lift_(controls.lift), volume_(controls.volume) {
-}
+      passLength_(modulator.format.frames), loop_(loop), lift_(controls.lift),
+      volume_(controls.volume) {}
 
 void VocoderPlayer::render(std::span<float> block) noexcept {
     const double volume = controls_.volume;

@@ -21,9 +21,9 @@ struct VocoderControls {
 /// each pass, and a soft limit. A pass is as long as the modulator.
 class VocoderPlayer final : public platform::SoundSource {
 public:
-    /// Clips and controls outlive the player.
-    VocoderPlayer(const AudioClip& carrier, const AudioClip& modulator, std::size_t frameLength,
-                  const VocoderControls& controls, bool loop);
+    /// Waves and controls outlive the player.
+    VocoderPlayer(const platform::Wave& carrier, const platform::Wave& modulator,
+                  std::size_t frameLength, const VocoderControls& controls, bool loop);
 
     std::size_t passLength() const { return passLength_; }
 
