@@ -68,7 +68,7 @@ std::optional<AudioClip> loadClip(platform::WaveFiles& waves, std::string_view p
     if (!wave)
         return std::nullopt;
     const bool mono = wave->format.channels == 1;
-    return AudioClip{mono ? toStereo(wave->samples) : std::move(wave->samples), mono};
+    return AudioClip{mono ? toStereo(wave->samples) : std::move(wave->samples)};
 }
 
 bool renderToFile(platform::WaveFiles& waves, std::string_view path, platform::SoundSource& source,

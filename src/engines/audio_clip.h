@@ -20,8 +20,6 @@ struct AudioClip {
 
     /// Interleaved stereo at platform::kSampleRate.
     std::vector<float> samples;
-    /// The file had one channel, so both channels are the same.
-    bool mono = false;
 
     std::int64_t frames() const { return std::ssize(samples) / platform::kChannels; }
 };
