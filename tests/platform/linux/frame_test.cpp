@@ -22,6 +22,7 @@ TEST_P(EmbeddedFrame, CoversExactlyItsPixelsAndFollowsTheHostsResizing) {
 }
 
 TEST_P(EmbeddedFrame, RepaintsWhatIsMarkedAndNoMore) {
+    frame->update();
     frame->copyToScreen({10, 10, 50, 50}, PixelBuffer({30, 30}, kBlue), {10, 10});
     EXPECT_EQ(host->pixel({29, 29}), kBlue.pixel());
     EXPECT_EQ(host->pixel({30, 29}), kRed.pixel());

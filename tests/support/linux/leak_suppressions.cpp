@@ -1,0 +1,10 @@
+/// Fontconfig keeps its patterns by offset, which hides them from the leak checker, and D-Bus never
+/// frees one buffer of its first connection. Neither grows, and we call neither ourselves.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
