@@ -100,8 +100,11 @@ TEST_P(EmbeddedFrame, AltF4IsAKeyAlsoWhenItStandsAlone) {
     ASSERT_TRUE(eventually([&] { return host->focusedWindow() == alone->handle(); }));
     alone->moveBy({10, 20});
     EXPECT_TRUE(eventually([&] { return alone->screenBounds() == Rect{710, 620, 100, 100}; }));
-    host->tap("Alt_L+F4");
-    expectLog({"alone key 18,4", "alone key 115,4"});
+    host->hold("Alt_L", true);
+    expectLog({"alone key 18,4"});
+    host->tap("F4");
+    host->hold("Alt_L", false);
+    expectLog({"alone key 115,4"});
 }
 
 TEST_P(EmbeddedFrame, TheHostKeepsItsKeysWhileThePointerRestsOnUs) {
