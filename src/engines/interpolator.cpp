@@ -19,6 +19,9 @@ constexpr int kPhases = 128;
 constexpr double kSemitone = 1.0594630943592953;
 constexpr double kQuarterTone = 1.0293022366434921;
 
+constexpr int kFractionBits = 32;
+constexpr double kFarthest = 0x1p31;
+
 using Lanes = float __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 constexpr int kMostTaps = kTaps * static_cast<int>(Interpolator::kFastest) + kLanes;
@@ -55,11 +58,6 @@ Lanes load(const float* values) {
     return lanes;
 }
 
-std::int64_t floorToWhole(double value) {
-    const auto whole = static_cast<std::int64_t>(value);
-    return static_cast<double>(whole) > value ? whole - 1 : whole;
-}
-
 } // namespace
 
 /// The weights for one speed: a row of taps for each of phases + 1 positions between two frames.
@@ -85,10 +83,10 @@ struct Interpolator::Kernel {
 
     int tapsBefore() const { return taps / 2 - 1; }
 
-    StereoFrame apply(const float* frames, double fraction) const {
-        const double phase = fraction * phases;
-        const int row = std::min(static_cast<int>(phase), phases - 1);
-        const auto share = static_cast<float>(phase - row);
+    StereoFrame apply(const float* frames, std::uint32_t fraction) const {
+        const std::uint64_t phase = std::uint64_t{fraction} * phases;
+        const auto row = static_cast<int>(phase >> kFractionBits);
+        const float share = static_cast<float>(static_cast<std::uint32_t>(phase)) * 0x1p-32F;
         const float* earlier = weights.data() + row * taps;
         const float* later = earlier + taps;
 
@@ -132,10 +130,13 @@ const Interpolator::Kernel& Interpolator::kernelFor(double speed) const {
 StereoFrame Interpolator::at(double position, double speed) const noexcept {
     const Kernel& kernel = kernelFor(speed);
     const std::int64_t length = std::ssize(samples_) / 2;
-    const std::int64_t whole = floorToWhole(position);
-    const double fraction = position - static_cast<double>(whole);
+    if (std::abs(position) >= kFarthest)
+        position = std::fmod(position, static_cast<double>(length));
 
-    std::int64_t frame = whole - kernel.tapsBefore();
+    // Fixed point spares a chain of slow conversions between whole numbers and fractions.
+    const auto fixed = static_cast<std::int64_t>(position * 0x1p32);
+    const auto fraction = static_cast<std::uint32_t>(fixed);
+    std::int64_t frame = (fixed >> kFractionBits) - kernel.tapsBefore();
     if (ends_ == Ends::Joined && (frame < 0 || frame >= length)) {
         frame %= length;
         frame += frame < 0 ? length : 0;

@@ -24,8 +24,8 @@ public:
     /// The samples are interleaved stereo, at least one frame, and must outlive the interpolator.
     Interpolator(std::span<const float> samples, Ends ends);
 
-    /// Position is in frames and fits 63 bits; speed is in frames per frame of output, and not
-    /// negative. Fit for a sound callback.
+    /// Position is in frames, and near the sound unless its ends are joined. Speed is in frames per
+    /// frame of output, and not negative. Fit for a sound callback.
     StereoFrame at(double position, double speed) const noexcept;
 
 private:

@@ -36,8 +36,7 @@ public:
     /// The next frame of output. Position is in frames, speed in frames per frame.
     StereoFrame play(double position, double speed) noexcept {
         const double pace = std::abs(speed);
-        const auto wanted = static_cast<float>(
-            std::clamp(std::min(pace / kCrawl, (Interpolator::kFastest - pace) / kBlur), 0.0, 1.0));
+        const float wanted = levelAt(pace);
         if (level_ != wanted)
             level_ = std::clamp(wanted, level_ - 1 / kReleaseFrames, level_ + 1 / kAttackFrames);
         if (silent())
@@ -56,6 +55,13 @@ private:
     static constexpr double kCrawl = 0.05;
     /// It also fades over this much speed below the fastest that can be band-limited.
     static constexpr double kBlur = 8;
+
+    static float levelAt(double pace) {
+        if (pace < kCrawl)
+            return static_cast<float>(pace / kCrawl);
+        const double room = Interpolator::kFastest - pace;
+        return room < kBlur ? static_cast<float>(std::max(room, 0.0) / kBlur) : 1;
+    }
 
     Interpolator record_;
     float level_ = 0;
