@@ -1,9 +1,11 @@
 JOBS    ?= $(shell nproc)
+FUZZ_STEPS   ?= 1000000
+FUZZ_SECONDS ?= 60
 INSTALL := scripts/install-packages
 CTEST   := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
 SOURCES  = $(shell find $(wildcard src include example tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: build test test-windows lint format sanitize bench clean
+.PHONY: fuzz build test test-windows lint format sanitize bench clean
 
 build:
 	@$(INSTALL) build
@@ -45,6 +47,14 @@ bench:
 	cmake --preset release -DZOMI_BENCH=ON
 	cmake --build build --target zomi_bench
 	@build/bench/zomi_bench --benchmark_filter='$(FIGURES)'
+
+fuzz:
+	@$(INSTALL) build fuzz
+	cmake --preset sanitize
+	cmake --build build/sanitize --target hostile_host
+	cmake --preset fuzz
+	cmake --build build/fuzz --target file_fuzzer
+	scripts/fuzz $(JOBS) $(FUZZ_STEPS) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build
