@@ -7,6 +7,7 @@
 #include "base/encoding.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <iostream>
@@ -121,9 +122,11 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: zomi_artwork SOURCE-FOLDER APPLICATION-FOLDER\n";
         return 2;
     }
-    // Qt draws text only inside an application, which must not look for the user's desktop.
+    // Qt draws text only inside an application, which must neither use the user's desktop nor
+    // complain that there is none.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    QLoggingCategory::setFilterRules("default.warning=false");
     QGuiApplication::setDesktopSettingsAware(false);
     const QGuiApplication application(argc, argv);
     try {
