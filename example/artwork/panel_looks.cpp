@@ -62,8 +62,10 @@ void engraveGrip(Canvas& canvas, const Item& item) {
                        2, kKey.lighter(125));
 }
 
+/// INDENT widens the well, so that the text of a list or a text field keeps off its sides.
 void engraveWell(Canvas& canvas, const Item& item) {
-    drawWell(canvas, item.area());
+    const int indent = canvas.scale(item.look("INDENT").toInt());
+    drawWell(canvas, item.area().adjusted(-indent, 0, indent, 0));
 }
 
 /// The library writes the caption; the picture only has to wipe the last one.

@@ -124,11 +124,11 @@ Signal pad(const Chord& chord, std::size_t length) {
 
 /// A chord that starts hard and bright and dies away dull.
 Signal stab(const Chord& chord) {
-    Signal signal = pad(chord, frames(0.9));
+    Signal signal = pad(chord, frames(1));
     double filtered = 0;
     for (std::size_t i = 0; i < signal.size(); ++i) {
         filtered += (signal[i] - filtered) * (0.05 + 0.9 * std::exp(-7 * seconds(i)));
-        signal[i] = std::tanh(2.5 * filtered) * std::exp(-4 * seconds(i));
+        signal[i] = std::tanh(2.5 * filtered) * std::exp(-2.5 * seconds(i));
     }
     return faded(signal, 0.002);
 }
@@ -181,9 +181,12 @@ void makeScratchSounds(const std::filesystem::path& folder) {
     Signal sample(frames(2));
     add(sample, withPeak(stab(kFMajor), 0.6), 0);
     add(sample, speak("Scratch it!", 170), frames(0.12));
-    // The needle starts in the middle, so that is where the best sound begins.
+    // The display puts the needle in the middle, so a second sound begins just there.
     add(sample, withPeak(stab(kAMinor), 0.6), sample.size() / 2);
     add(sample, speak("Yeah!", 90), sample.size() / 2);
+    // Driven a little, like a record that was cut loud.
+    for (double& value : sample)
+        value = std::tanh(1.6 * value);
     writeWave(folder / "sample.wav", sample);
     writeFile(folder / "scratch.flo", flow());
 }
