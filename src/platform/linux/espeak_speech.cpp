@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
 
 namespace zomi::platform {
@@ -60,6 +61,16 @@ bool initialiseEngine() {
     return true;
 }
 
+/// The engine is started once and never ended, since eSpeak NG 1.51 hangs for good when it is
+/// ended a second time in one process. Its idle thread remains, so its code must stay loaded.
+bool engineIsReady() {
+    static const bool ready = [] {
+        dlopen("libespeak-ng.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return initialiseEngine();
+    }();
+    return ready;
+}
+
 /// The engine takes some control characters for commands.
 std::string withoutControls(std::string text) {
     const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\n'; };
@@ -85,11 +96,7 @@ bool synthesize(const Utterance& utterance, SampleSink sink) {
 
 class EspeakSynthesizer final : public Synthesizer {
 public:
-    ~EspeakSynthesizer() override {
-        stop();
-        if (ready_)
-            espeak_ng_Terminate();
-    }
+    ~EspeakSynthesizer() override { stop(); }
 
     std::vector<std::string> voices() override {
         std::vector<std::string> names;
@@ -168,7 +175,7 @@ private:
                waitUntil([&] { return queue.empty(); });
     }
 
-    const bool ready_ = initialiseEngine();
+    const bool ready_ = engineIsReady();
     std::thread worker_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> finished_ = false;
