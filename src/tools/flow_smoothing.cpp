@@ -50,8 +50,8 @@ Flow smoothed(const Flow& grid) {
         if (std::min(first, end) < 0 || std::max(first, end) > last)
             return;
         double sum = 0;
-        for (Long i = 0; i < count; ++i)
-            sum += grid[static_cast<std::size_t>(first + i * direction)].Position;
+        for (Long i = first; i != end + direction; i += direction)
+            sum += grid[static_cast<std::size_t>(i)].Position;
         output[static_cast<std::size_t>(index)].Position = static_cast<float>(sum / count);
     };
 

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace zomi::test {
@@ -28,14 +29,22 @@ struct FakeImages final : platform::ImageLoader {
     std::optional<PixelBuffer> LoadRGBBitmap(std::string_view path) override {
         loaded.emplace_back(path);
         const auto name = FileNameOnly(path);
-        const Long side = containsNoCase(name, "tile") ? 8 : 256;
+        const std::pair look(name[0], containsNoCase(name, "tile") ? 8 : 256);
+        if (!drawn_.contains(look))
+            drawn_[look] = draw(look.first, look.second);
+        return drawn_[look];
+    }
+
+private:
+    static PixelBuffer draw(std::uint8_t letter, Long side) {
         PixelBuffer image({side, side});
         for (Long y = 0; y < side; ++y)
             for (Long x = 0; x < side; ++x)
-                image.row(y)[x] =
-                    0xFF000000U | static_cast<std::uint8_t>(name[0]) << 16 | x << 8 | y;
+                image.row(y)[x] = 0xFF000000U | letter << 16 | x << 8 | y;
         return image;
     }
+
+    std::map<std::pair<char, Long>, PixelBuffer> drawn_;
 };
 
 /// Each character is 10 pixels wide and 18 high.
