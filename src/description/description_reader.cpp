@@ -40,43 +40,57 @@ void DescriptionReader::ReadApplication(const std::string& xmlPath) {
 
 void DescriptionReader::LoadApplicationFile(const std::string& xmlPath) {
     const std::string cachePath = Caches::applicationCachePath(xmlPath);
-    if (!files_.exists(xmlPath)) {
-        static_cast<void>(ReadRawApplicationFile(cachePath));
-        return;
-    }
-    const bool current =
-        files_.exists(cachePath) && caches_.CompareFileTimeFileTime(xmlPath, cachePath);
-    if (!current || !ReadRawApplicationFile(cachePath))
+    const bool hasXml = files_.exists(xmlPath);
+    const bool useCache = !hasXml || (files_.exists(cachePath) &&
+                                      caches_.CompareFileTimeFileTime(xmlPath, cachePath));
+    if (!useCache || !ReadRawApplicationFile(cachePath, hasXml))
         ReadXmlApplicationFile(xmlPath);
 }
 
 void DescriptionReader::ReadXmlApplicationFile(const std::string& xmlPath) {
     const TraceScope scope(trace_, "ReadXmlApplicationFile");
-    if (const auto root = loadXml(xmlPath)) {
-        readApplicationRecord(*root, xmlPath, settings_, tables_.AppData);
-        tables_.Szenen.assign(readSceneRecords(*root, settings_));
-        finishApplication(xmlPath);
-    }
+    const XmlElement root = loadXml(xmlPath).value_or(XmlElement{});
+    readApplicationRecord(root, xmlPath, settings_, tables_.AppData);
+    tables_.Szenen.assign(readSceneRecords(root, settings_));
+    finishApplication(xmlPath);
 }
 
-bool DescriptionReader::ReadRawApplicationFile(const std::string& cachePath) {
+bool DescriptionReader::ReadRawApplicationFile(const std::string& cachePath, bool hasXml) {
     const TraceScope scope(trace_, "ReadRawApplicationFile");
     auto cache = decodeApplicationCache(files_.read(cachePath).value_or(""));
-    if (!cache)
+    if (!cache && hasXml)
         return false;
+    ApplicationCache found = std::move(cache).value_or(ApplicationCache{});
 
-    // The cache holds full paths, so one that was made in another folder would lead back there.
-    const std::string here = settings_.inAppPath("");
-    for (SzeneInfo& scene : cache->scenes) {
-        if (!scene.Path.starts_with(here) || !scene.IniFile.starts_with(here))
-            return false;
+    for (SzeneInfo& scene : found.scenes) {
+        // The cache holds full paths, so one that was made in another folder would lead back there.
+        for (std::string* path : {&scene.Path, &scene.IniFile}) {
+            if (path->starts_with(settings_.inAppPath("")))
+                continue;
+            if (hasXml)
+                return false;
+            *path = movedHere(*path);
+        }
         // It was written while its scene was opening.
         scene.Status = 0;
     }
-    tables_.AppData = std::move(cache->application);
-    tables_.Szenen.assign(std::move(cache->scenes));
+    tables_.AppData = std::move(found.application);
+    tables_.Szenen.assign(std::move(found.scenes));
     finishApplication(cachePath);
     return true;
+}
+
+/// Nothing says where the old application folder ended, so as much of the path is kept as names a
+/// folder here.
+std::string DescriptionReader::movedHere(std::string_view path) {
+    const std::string_view name = FileNameOnly(path);
+    std::string_view folder = path.substr(0, path.size() - name.size());
+    while (!folder.empty()) {
+        folder.remove_prefix(folder.find_first_of("\\/") + 1);
+        if (files_.info(settings_.inAppPath(folder)))
+            break;
+    }
+    return settings_.inAppPath(folder).append(name);
 }
 
 void DescriptionReader::finishApplication(const std::string& reference) {
@@ -159,6 +173,8 @@ void DescriptionReader::fillButtonCollection(std::vector<ButtonInfo> elements) {
 void DescriptionReader::parseScenes(ElementSetUp& setUp) {
     const unsigned reading = tables_.generation;
     const std::vector<SzeneInfo> scenes = tables_.Szenen.records();
+    if (scenes.empty())
+        return;
     caches_.markOutdated();
     for (const SzeneInfo& scene : scenes) {
         const XmlElement root = loadXml(scene.Path).value_or(XmlElement{});
@@ -171,8 +187,7 @@ void DescriptionReader::parseScenes(ElementSetUp& setUp) {
         }
         caches_.WriteFileTimeFileTime(AppXmlPath, scene.Path);
     }
-    if (!scenes.empty())
-        caches_.rewrite(AppXmlPath);
+    caches_.rewrite(AppXmlPath);
 }
 
 void DescriptionReader::ReadBitmaps(const XmlElement& root, std::string_view sceneName,

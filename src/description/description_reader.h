@@ -34,7 +34,9 @@ public:
 private:
     void LoadApplicationFile(const std::string& xmlPath);
     void ReadXmlApplicationFile(const std::string& xmlPath);
-    [[nodiscard]] bool ReadRawApplicationFile(const std::string& cachePath);
+    /// False when the cache is damaged or comes from another folder, and the XML can stand in.
+    [[nodiscard]] bool ReadRawApplicationFile(const std::string& cachePath, bool hasXml);
+    std::string movedHere(std::string_view path);
     void finishApplication(const std::string& reference);
     void readIniFiles();
 

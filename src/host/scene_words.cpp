@@ -7,8 +7,9 @@ namespace {
 template <typename Action>
 auto forEachName(Action act) {
     return [act](const Command& command) {
-        for (const std::string& name : split(command.value, kItemSeparator))
-            act(name);
+        if (!command.value.empty())
+            for (const std::string& name : split(command.value, kItemSeparator))
+                act(name);
     };
 }
 

@@ -121,6 +121,32 @@ TEST_F(Caching, ACopiedFolderWritesItsOwnFilesAndCachesAloneAreEnough) {
     EXPECT_EQ(shownAt({2, 3}).image, 'p');
 }
 
+TEST_F(Caching, CachesAloneStillServeInAnotherFolder) {
+    open("PLIXA", kElements);
+    files.remove(folder / "xml/scene.xml");
+    files.remove(folder / "xml/app1280.xml");
+    const TempFolder copy;
+    std::filesystem::copy(folder.path(), copy.path(), std::filesystem::copy_options::recursive);
+
+    restart();
+    zomi->SetPath(copy.path());
+    start();
+    ASSERT_TRUE(library->tables.Buttons.find("KNOB"));
+    EXPECT_EQ(library->tables.Szenen.find(1)->Path, copy.path() + "\\xml\\scene.xml");
+    zomi->ZomiEnd();
+    EXPECT_TRUE(copy.has("scene.ini"));
+    EXPECT_FALSE(folder.has("scene.ini"));
+}
+
+TEST_F(Caching, AnUnreadableApplicationTakesNothingFromTheCachesOrTheOneBefore) {
+    open("PLIXA", kElements);
+    edit("xml/app1280.xml", "<SCENES", "<<");
+    start();
+    EXPECT_EQ(zomi->GetSizeX("plixa"), 0);
+    runAgain();
+    EXPECT_EQ(library->tables.Buttons.count(), 0);
+}
+
 TEST_F(Caching, TextOutsideTheCodePageIsNeverTakenFromACache) {
     open("PLIXA", element("B", "QUICKTIP='→'", {}));
     runAgain();
