@@ -1,4 +1,6 @@
 JOBS    ?= $(shell nproc)
+MODES   := plixa tavik scratch kestal vocoder robotvoice
+MODE    := plixa
 FUZZ_STEPS   ?= 1000000
 FUZZ_SECONDS ?= 60
 INSTALL := scripts/install-packages
@@ -11,6 +13,18 @@ build:
 	@$(INSTALL) build
 	cmake --preset release
 	cmake --build build
+
+run: known-mode build
+	@if [ -n "$$DISPLAY" ]; then scripts/run-example '$(MODE)'; \
+	else $(MAKE) --no-print-directory --old-file=build tour; fi
+
+known-mode:
+	@echo $(MODES) | tr ' ' '\n' | grep -qixF -- '$(MODE)' || \
+	    { echo 'There is no mode "$(MODE)". The modes are: $(MODES)' >&2; exit 2; }
+
+tour: build
+	@$(INSTALL) display tour
+	@scripts/tour
 
 test: build
 	@$(INSTALL) display sound
