@@ -35,6 +35,19 @@ inline std::u16string unitsOf(const OLECHAR* text) {
     return {text, text + bytes / sizeof(OLECHAR)};
 }
 
+/// Hands out a counted reference to an interface that was asked for; found is null if there is
+/// none.
+template <typename Found, typename Asked>
+HRESULT answer(Found* found, Asked** object) {
+    if (!object)
+        return E_POINTER;
+    *object = found;
+    if (!found)
+        return E_NOINTERFACE;
+    found->AddRef();
+    return S_OK;
+}
+
 /// One counted reference.
 template <typename Object>
 class Ref {
@@ -85,14 +98,7 @@ public:
     Counted& operator=(const Counted&) = delete;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(const IID& id, void** object) override {
-        if (!object)
-            return E_POINTER;
-        IUnknown* found = find(id);
-        *object = found;
-        if (!found)
-            return E_NOINTERFACE;
-        found->AddRef();
-        return S_OK;
+        return answer(find(id), object);
     }
 
     ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
