@@ -1,5 +1,6 @@
 #include "base/guard.h"
 #include "platform/linux/services.h"
+#include "platform/linux/speakable.h"
 #include "platform/linux/speech_queue.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr Voice kVoices[] = {
     {"Man (English)", "en+m3"},
     {"Woman (English)", "en-us+f3"},
     {"Grandfather (English)", "en+croak"},
-    {"Whisper (English)", "en+whisper"},
+    {"Giant (English)", "en-us+Storm"},
     {"Roboter (Deutsch)", "de+klatt2"},
     {"Mann (Deutsch)", "de"},
     {"Frau (Deutsch)", "de+f2"},
@@ -36,7 +37,7 @@ constexpr Voice kVoices[] = {
 };
 
 constexpr VoiceRanges kRanges{
-    .speed = {80, 260}, .pitch = {0, 99}, .volume = {0, 110}, .playbackLevel = {70, 100}};
+    .speed = {80, 260}, .pitch = {0, 99}, .volume = {0, 100}, .playbackLevel = {70, 100}};
 
 /// False stops the speech.
 using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
@@ -71,13 +72,6 @@ bool engineIsReady() {
     return ready;
 }
 
-/// The engine takes some control characters for commands.
-std::string withoutControls(std::string text) {
-    const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\n'; };
-    std::replace_if(text.begin(), text.end(), isControl, ' ');
-    return text;
-}
-
 bool synthesize(const Utterance& utterance, SampleSink sink) {
     const auto set = [](espeak_PARAMETER parameter, Long value, Range range) {
         espeak_ng_SetParameter(parameter, std::clamp(value, range.low, range.high), 0);
@@ -89,7 +83,7 @@ bool synthesize(const Utterance& utterance, SampleSink sink) {
     set(espeakVOLUME, utterance.volume, kRanges.volume);
 
     // Without the flags for markup and phonemes, everything is spoken as it stands.
-    const std::string text = withoutControls(utterance.text);
+    const std::string text = speakable(utterance.text);
     return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                                 espeakCHARS_UTF8, nullptr, &sink) == ENS_OK;
 }
@@ -110,7 +104,8 @@ public:
 
     bool start(const Utterance& utterance) override {
         stop();
-        owesEnding_ = ready_ && utterance.voice >= 0 && utterance.voice < std::ssize(kVoices);
+        owesEnding_ = ready_ && !utterance.text.empty() && utterance.voice >= 0 &&
+                      utterance.voice < std::ssize(kVoices);
         if (!owesEnding_)
             return false;
         stopping_ = finished_ = false;

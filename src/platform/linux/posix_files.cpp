@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,15 +36,25 @@ std::filesystem::path stateFolder() {
     return home ? std::filesystem::path(home) / ".local/state/zomi" : "";
 }
 
+std::string moduleFolder() {
+    Dl_info symbol{};
+    link_map* module = nullptr;
+    if (!dladdr1(reinterpret_cast<void*>(&moduleFolder), &symbol, reinterpret_cast<void**>(&module),
+                 RTLD_DL_LINKMAP))
+        return {};
+    // The loader has no name for the program itself.
+    std::error_code error;
+    const auto file = *module->l_name ? std::filesystem::absolute(module->l_name, error)
+                                      : std::filesystem::read_symlink("/proc/self/exe", error);
+    return std::filesystem::canonical(file.parent_path(), error);
+}
+
+/// Taken on loading: the host may name us by a relative path and change its folder afterwards.
+const std::string kModuleFolder = moduleFolder();
+
 class PosixFiles final : public Files {
 public:
-    std::string libraryFolder() override {
-        Dl_info module{};
-        if (!dladdr(reinterpret_cast<void*>(&createFiles), &module))
-            return {};
-        std::error_code error;
-        return std::filesystem::absolute(module.dli_fname, error).parent_path().lexically_normal();
-    }
+    std::string libraryFolder() override { return kModuleFolder; }
 
     std::string nativePath(std::string_view path) override { return resolvePath(path); }
 
@@ -112,7 +123,7 @@ public:
             return;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+        constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC;
         Descriptor(open((folder / "vdebug.txt").c_str(), kFlags, 0666)).write(bytes);
     }
 };

@@ -1,19 +1,10 @@
-#include "base/encoding.h"
-#include "base/text.h"
 #include "platform/linux/services.h"
+#include "platform/xml_encoding.h"
 
 #include <pugixml.hpp>
 
 namespace zomi::platform {
 namespace {
-
-/// pugixml knows no Windows-1252, of which ISO-8859-1 has all the printable characters in common.
-bool declaresAnsi(std::string_view bytes) {
-    if (!bytes.starts_with("<?xml"))
-        return false;
-    const auto declaration = bytes.substr(0, std::min<std::size_t>(bytes.find("?>"), 200));
-    return containsNoCase(declaration, "windows-1252") || containsNoCase(declaration, "ISO-8859-1");
-}
 
 XmlElement convert(pugi::xml_node node, int depth) {
     XmlElement element{node.name()};
@@ -29,16 +20,14 @@ XmlElement convert(pugi::xml_node node, int depth) {
 class PugiXml final : public XmlParser {
 public:
     std::optional<XmlElement> parse(std::string_view bytes) override {
-        std::string converted;
-        auto encoding = pugi::encoding_auto;
-        if (declaresAnsi(bytes)) {
-            bytes = converted = fromAnsi(bytes);
-            encoding = pugi::encoding_utf8;
-        }
+        std::string text = decodeXml(bytes);
         pugi::xml_document document;
-        if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, encoding))
+        if (!document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default,
+                                          pugi::encoding_utf8))
             return std::nullopt;
-        return convert(document.document_element(), 1);
+        // pugixml would let a second root pass.
+        const pugi::xml_node root = document.document_element();
+        return root.next_sibling() ? std::nullopt : std::optional(convert(root, 1));
     }
 };
 

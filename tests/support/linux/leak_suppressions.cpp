@@ -1,8 +1,10 @@
 /// Fontconfig keeps its patterns by offset, which hides them from the leak checker, and D-Bus never
 /// frees one buffer of its first connection. Neither grows, and we call neither ourselves.
+/// RtAudio 5.2 loses half a kilobyte of PulseAudio's for each stream, out of our reach.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:pa_xmalloc\n";
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {

@@ -1,26 +1,9 @@
 #pragma once
 
 #include "base/geometry.h"
-
-#include <string>
-#include <vector>
-
-#include <sys/types.h>
+#include "support/linux/child_process.h"
 
 namespace zomi::test {
-
-/// A program that ends with this object, or with our process however that ends.
-class ChildProcess {
-public:
-    explicit ChildProcess(std::vector<std::string> command);
-    ~ChildProcess();
-
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-private:
-    pid_t id_;
-};
 
 /// An X server of this process's own, without a window manager; DISPLAY names it.
 class VirtualDisplay {

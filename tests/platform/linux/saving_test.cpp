@@ -1,0 +1,136 @@
+#include "platform/platform.h"
+#include "support/linux/child_process.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zomi::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExitedWithCode;
+
+struct LinuxFiles : testing::Test {
+    test::TempFolder folder;
+    Platform platform = createPlatform();
+    Files& files = *platform.files;
+};
+
+TEST_F(LinuxFiles, AnExactSpellingWins) {
+    folder.write("skin/a", "small");
+    folder.write("skin/A", "capital");
+    EXPECT_EQ(files.read(folder / "SKIN/a"), "small");
+    EXPECT_EQ(files.read(folder / "SKIN/A"), "capital");
+}
+
+TEST_F(LinuxFiles, ReplacingKeepsModesAndLinks) {
+    const std::string longest(255, 'n');
+    const std::string path = folder.write(longest, "old");
+    fs::permissions(path, fs::perms(0640));
+    fs::create_symlink(longest, folder / "link");
+    fs::create_symlink("future", folder / "dangling");
+    fs::create_symlink("circle", folder / "circle");
+
+    EXPECT_TRUE(files.replace(folder / "link", "new"));
+    EXPECT_EQ(folder.read(longest), "new");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+    EXPECT_TRUE(files.replace(folder / "dangling", "new"));
+    EXPECT_EQ(folder.read("future"), "new");
+    EXPECT_FALSE(files.replace(folder / "circle", "new"));
+}
+
+TEST_F(LinuxFiles, PipesAndDevicesAreNoFiles) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(files.replace(folder / "pipe", "new"));
+    EXPECT_FALSE(files.remove(folder / "pipe"));
+    for (const std::string& path : {folder / "pipe", std::string("/dev/zero")}) {
+        EXPECT_FALSE(files.info(path));
+        EXPECT_FALSE(files.read(path));
+        EXPECT_FALSE(files.copy(path, folder / "copy"));
+        EXPECT_FALSE(platform.waves->read(path));
+    }
+}
+
+TEST_F(LinuxFiles, TheTraceGrowsInTheStateFolder) {
+    const auto trace = [&] {
+        setenv("HOME", folder.path().c_str(), 1);
+        setenv("XDG_STATE_HOME", "", 1);
+        files.appendToTrace("one ");
+        files.appendToTrace("two");
+        setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+        files.appendToTrace("three");
+        _exit(0);
+    };
+    EXPECT_EXIT(trace(), ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read(".local/state/zomi/vdebug.txt"), "one two");
+    EXPECT_EQ(folder.read("state/zomi/vdebug.txt"), "three");
+}
+
+enum class Way { Replace, Copy, Wave };
+
+/// Each way of saving a megabyte over an old file, in a process of its own.
+struct Saving : LinuxFiles, testing::WithParamInterface<Way> {
+    static constexpr int kRefused = 7;
+
+    bool save() {
+        if (GetParam() == Way::Replace)
+            return files.replace(target, bytes);
+        if (GetParam() == Way::Copy)
+            return files.copy(source, target);
+        // Even a caller that overlooks the failure must not get half a file.
+        const auto writer = platform.waves->create(target, kSampleRate, kChannels);
+        if (writer)
+            std::ignore = writer->append(std::vector<std::int16_t>(bytes.size() / 2));
+        return writer && writer->commit();
+    }
+
+    [[noreturn]] void saveWithLittleRoom(sighandler_t whenFull) {
+        std::signal(SIGXFSZ, whenFull);
+        const rlimit noCore{};
+        setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit room{100'000, 100'000};
+        setrlimit(RLIMIT_FSIZE, &room);
+        _exit(save() ? 0 : kRefused);
+    }
+
+    [[noreturn]] void saveWithoutPrivileges() {
+        test::dropPrivileges();
+        _exit(save() ? 0 : kRefused);
+    }
+
+    auto entries() const { return std::distance(fs::directory_iterator(folder / "user"), {}); }
+
+    void TearDown() override { EXPECT_EQ(folder.read("user/file").substr(0, 10), "old"); }
+
+    const std::string bytes = std::string(1 << 20, 'x');
+    const std::string source = folder.write("source", bytes);
+    const std::string target = folder.write("user/file", "old");
+};
+
+TEST_P(Saving, AFullDiskLeavesTheOldFile) {
+    EXPECT_EXIT(saveWithLittleRoom(SIG_IGN), ExitedWithCode(kRefused), "");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_P(Saving, BeingKilledHalfWayLeavesTheOldFile) {
+    EXPECT_EXIT(saveWithLittleRoom(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+}
+
+TEST_P(Saving, AReadOnlyFolderLeavesTheOldFile) {
+    fs::permissions(target, fs::perms(0666));
+    fs::permissions(folder / "user", fs::perms(0555));
+    EXPECT_EXIT(saveWithoutPrivileges(), ExitedWithCode(kRefused), "");
+    fs::permissions(folder / "user", fs::perms(0755));
+    EXPECT_EQ(entries(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Saving, testing::Values(Way::Replace, Way::Copy, Way::Wave));
+
+} // namespace
+} // namespace zomi::platform

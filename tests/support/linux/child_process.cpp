@@ -1,0 +1,46 @@
+#include "support/linux/child_process.h"
+
+#include <csignal>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zomi::test {
+
+pid_t spawn(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    const pid_t id = fork();
+    if (id < 0)
+        throw std::runtime_error("cannot start " + command.front());
+    if (id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execvp(arguments.front(), arguments.data());
+        _exit(127);
+    }
+    return id;
+}
+
+void dropPrivileges() {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0)
+        throw std::runtime_error("cannot give up root");
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> command) : id_(spawn(std::move(command))) {}
+
+ChildProcess::~ChildProcess() {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+}
+
+} // namespace zomi::test
