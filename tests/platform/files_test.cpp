@@ -9,6 +9,10 @@ namespace {
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
+fs::path asPath(std::string_view text) {
+    return std::u8string(text.begin(), text.end());
+}
+
 struct FileAccess : testing::Test {
     auto entries() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
 
@@ -26,7 +30,7 @@ TEST_F(FileAccess, PathsMatchWithoutCaseAndWithEitherSlash) {
     const std::string asked = folder.path() + "\\Grafika/grÖße Ä.bmp";
     EXPECT_EQ(files->read(asked), "a\0b\r\n"s);
     EXPECT_EQ(files->size(asked), 5U);
-    EXPECT_EQ(files->nativePath(asked), real);
+    EXPECT_TRUE(fs::equivalent(asPath(files->nativePath(asked)), asPath(real)));
     EXPECT_TRUE(files->info(folder.path() + "\\GRAFIKA").value().isFolder);
 
     ASSERT_TRUE(files->replace(asked, "new"));

@@ -48,9 +48,9 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 
 Replacement::Replacement(std::string_view target) : target_(systemPath(target)) {
     const DWORD attributes = GetFileAttributesW(target_.c_str());
-    const bool isFolder =
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-    if (target_.empty() || target_.ends_with(L'\\') || isFolder)
+    const bool mustStay = attributes != INVALID_FILE_ATTRIBUTES &&
+                          (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+    if (target_.empty() || target_.ends_with(L'\\') || mustStay)
         return;
 
     const std::wstring folder = target_.substr(0, target_.rfind(L'\\') + 1);
