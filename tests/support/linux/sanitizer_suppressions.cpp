@@ -10,3 +10,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// PulseAudio hands objects to its own thread through atomics that the race checker cannot see.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "race:libpulsecommon\n";
+}
