@@ -41,7 +41,7 @@ struct Utterance {
 enum class SpeechEnding { Completed, Stopped, Failed };
 
 /// Speaks one utterance at a time in the background. Host thread only. Destroying it stops the
-/// speech and leaves no thread of its own running.
+/// speech and leaves no thread running.
 class Synthesizer : public Interface {
 public:
     /// Readable names; empty when no voice is installed.

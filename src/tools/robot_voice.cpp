@@ -91,7 +91,7 @@ void RobotVoice::SpeakingFinished() {
 }
 
 void RobotVoice::shutDown() {
-    voice_.releaseControl();
+    voice_.shutDown();
     if (RobotSpeaking || RobotWasSpeaking)
         showDefaultPointer();
     clearFlags();

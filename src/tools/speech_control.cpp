@@ -3,7 +3,7 @@
 namespace zomi {
 
 void Zm_Speach::selectVoice(Long number) {
-    if (number >= 1 && number <= std::ssize(Voice->voices()))
+    if (number >= 1 && number <= std::ssize(Voice.voices()))
         next_.voice = number - 1;
 }
 
@@ -18,11 +18,11 @@ void Zm_Speach::addTag(std::string_view tag) {
 bool Zm_Speach::speak(std::string text) {
     next_.text = std::move(text);
     rendering_ = !next_.file.empty();
-    return Voice->start(next_);
+    return Voice.start(next_);
 }
 
 std::optional<Zm_Speach::AudioStop> Zm_Speach::takeAudioStop() {
-    const auto ending = Voice->takeEnding();
+    const auto ending = Voice.takeEnding();
     if (!ending)
         return std::nullopt;
     return AudioStop{rendering_ && *ending == platform::SpeechEnding::Completed};

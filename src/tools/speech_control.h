@@ -9,10 +9,10 @@ namespace zomi {
 /// The speech control: a synthesizer, and the settings for its next utterances.
 class Zm_Speach {
 public:
-    explicit Zm_Speach(platform::Speech& speech) : Voice(speech.createSynthesizer()) {}
+    explicit Zm_Speach(platform::Synthesizer& synthesizer) : Voice(synthesizer) {}
 
-    std::vector<std::string> voiceNames() { return Voice->voices(); }
-    platform::VoiceRanges ranges() { return Voice->ranges(); }
+    std::vector<std::string> voiceNames() { return Voice.voices(); }
+    platform::VoiceRanges ranges() { return Voice.ranges(); }
 
     /// Voices count from 1; any other number keeps the voice.
     void selectVoice(Long number);
@@ -31,7 +31,7 @@ public:
 
     /// Returns at once; false when nothing will be spoken.
     [[nodiscard]] bool speak(std::string text);
-    void stop() { Voice->stop(); }
+    void stop() { Voice.stop(); }
 
     struct AudioStop {
         bool fileComplete = false;
@@ -41,7 +41,7 @@ public:
     std::optional<AudioStop> takeAudioStop();
 
 private:
-    std::unique_ptr<platform::Synthesizer> Voice;
+    platform::Synthesizer& Voice;
     platform::Utterance next_;
     bool rendering_ = false;
 };

@@ -3,7 +3,14 @@
 namespace zomi {
 
 Zm_Speach& VoiceDriver::control() {
-    return control_ ? *control_ : control_.emplace(speech_);
+    if (!synthesizer_)
+        synthesizer_ = speech_.createSynthesizer();
+    return control_ ? *control_ : control_.emplace(*synthesizer_);
+}
+
+void VoiceDriver::shutDown() {
+    control_.reset();
+    synthesizer_.reset();
 }
 
 bool VoiceDriver::FillVoiceList() {

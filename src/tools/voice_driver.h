@@ -32,6 +32,9 @@ public:
     /// The next operation makes a fresh control.
     void releaseControl() { control_.reset(); }
 
+    /// Also ends the synthesizer, which is too costly to start again for every utterance.
+    void shutDown();
+
 private:
     Zm_Speach& control();
     void GetVoiceRanges() { ranges_ = control().ranges(); }
@@ -45,6 +48,7 @@ private:
     RobotScene& scene_;
     platform::Speech& speech_;
 
+    std::unique_ptr<platform::Synthesizer> synthesizer_;
     std::optional<Zm_Speach> control_;
     platform::VoiceRanges ranges_;
     Long SpeedValue = 0;

@@ -1,15 +1,10 @@
 #include "base/guard.h"
+#include "platform/linux/espeak_engine.h"
 #include "platform/linux/services.h"
-#include "platform/linux/speakable.h"
 #include "platform/linux/speech_queue.h"
 
 #include <algorithm>
-#include <clocale>
-#include <functional>
 #include <thread>
-
-#include <dlfcn.h>
-#include <espeak-ng/espeak_ng.h>
 
 namespace zomi::platform {
 namespace {
@@ -39,62 +34,13 @@ constexpr Voice kVoices[] = {
 constexpr VoiceRanges kRanges{
     .speed = {80, 260}, .pitch = {0, 99}, .volume = {0, 100}, .playbackLevel = {70, 100}};
 
-/// False stops the speech.
-using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
-
-int takeSamples(short* samples, int count, espeak_EVENT* events) {
-    const SampleSink& sink = *static_cast<const SampleSink*>(events->user_data);
-    return samples && !sink({samples, static_cast<std::size_t>(count)});
-}
-
-bool initialiseEngine() {
-    // The engine sets the locale of the whole process as it starts.
-    const std::string hostLocale = std::setlocale(LC_CTYPE, nullptr);
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT problem = nullptr;
-    const bool ready = espeak_ng_Initialize(&problem) == ENS_OK;
-    espeak_ng_ClearErrorContext(&problem);
-    std::setlocale(LC_CTYPE, hostLocale.c_str());
-    if (!ready)
-        return false;
-    espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    espeak_SetSynthCallback(takeSamples);
-    return true;
-}
-
-/// The engine is started once and never ended, since eSpeak NG 1.51 hangs for good when it is
-/// ended a second time in one process. Its idle thread remains, so its code must stay loaded.
-bool engineIsReady() {
-    static const bool ready = [] {
-        dlopen("libespeak-ng.so.1", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-        return initialiseEngine();
-    }();
-    return ready;
-}
-
-bool synthesize(const Utterance& utterance, SampleSink sink) {
-    const auto set = [](espeak_PARAMETER parameter, Long value, Range range) {
-        espeak_ng_SetParameter(parameter, std::clamp(value, range.low, range.high), 0);
-    };
-    if (espeak_ng_SetVoiceByName(kVoices[utterance.voice].identifier) != ENS_OK)
-        return false;
-    set(espeakRATE, utterance.speed, kRanges.speed);
-    set(espeakPITCH, utterance.pitch, kRanges.pitch);
-    set(espeakVOLUME, utterance.volume, kRanges.volume);
-
-    // Without the flags for markup and phonemes, everything is spoken as it stands.
-    const std::string text = speakable(utterance.text);
-    return espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                espeakCHARS_UTF8, nullptr, &sink) == ENS_OK;
-}
-
 class EspeakSynthesizer final : public Synthesizer {
 public:
     ~EspeakSynthesizer() override { stop(); }
 
     std::vector<std::string> voices() override {
         std::vector<std::string> names;
-        if (ready_)
+        if (engine_.isReady())
             for (const Voice& voice : kVoices)
                 names.emplace_back(voice.name);
         return names;
@@ -104,7 +50,7 @@ public:
 
     bool start(const Utterance& utterance) override {
         stop();
-        owesEnding_ = ready_ && !utterance.text.empty() && utterance.voice >= 0 &&
+        owesEnding_ = engine_.isReady() && !utterance.text.empty() && utterance.voice >= 0 &&
                       utterance.voice < std::ssize(kVoices);
         if (!owesEnding_)
             return false;
@@ -135,8 +81,18 @@ public:
     }
 
 private:
+    bool synthesize(Utterance utterance, EspeakEngine::SampleSink sink) {
+        const auto limit = [](Long& value, Range range) {
+            value = std::clamp(value, range.low, range.high);
+        };
+        limit(utterance.speed, kRanges.speed);
+        limit(utterance.pitch, kRanges.pitch);
+        limit(utterance.volume, kRanges.volume);
+        return engine_.synthesize(kVoices[utterance.voice].identifier, utterance, std::move(sink));
+    }
+
     bool render(const Utterance& utterance) {
-        const auto writer = createWaveFiles()->create(utterance.file, espeak_ng_GetSampleRate(), 1);
+        const auto writer = createWaveFiles()->create(utterance.file, engine_.sampleRate(), 1);
         std::int64_t room = WaveFiles::kMostSamples;
         const auto write = [&](std::span<const std::int16_t> samples) {
             room -= std::ssize(samples);
@@ -148,7 +104,7 @@ private:
 
     bool play(const Utterance& utterance) {
         const float level = static_cast<float>(std::clamp(utterance.playbackLevel, 0, 100)) / 100;
-        SpeechQueue queue(espeak_ng_GetSampleRate(), level);
+        SpeechQueue queue(engine_.sampleRate(), level);
         const auto stream = createSoundOutput()->play(queue);
 
         // Gives up on a device that takes nothing for two seconds.
@@ -170,7 +126,7 @@ private:
                waitUntil([&] { return queue.empty(); });
     }
 
-    const bool ready_ = engineIsReady();
+    EspeakEngine engine_;
     std::thread worker_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> finished_ = false;
