@@ -1,18 +1,19 @@
-JOBS    ?= $(shell nproc)
+JOBS         ?= $(shell nproc)
+MODE         := plixa
+FUZZ_STEPS   := 1000000
+FUZZ_SECONDS := 60
+
 MODES   := plixa tavik scratch kestal vocoder robotvoice
-MODE    := plixa
-FUZZ_STEPS   ?= 1000000
-FUZZ_SECONDS ?= 60
 INSTALL := scripts/install-packages
 CTEST   := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
 SOURCES  = $(shell find $(wildcard src include example tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: fuzz build test test-windows lint format sanitize bench clean
+.PHONY: build run known-mode tour test test-windows lint format sanitize bench fuzz clean
 
 build:
 	@$(INSTALL) build
 	cmake --preset release
-	cmake --build build
+	cmake --build build --target zomi example_apps example_host minimal_host
 
 run: known-mode build
 	@if [ -n "$$DISPLAY" ]; then scripts/run-example '$(MODE)'; \
@@ -28,6 +29,7 @@ tour: build
 
 test: build
 	@$(INSTALL) display sound
+	cmake --build build
 	$(CTEST) --test-dir build
 
 test-windows: build
@@ -54,6 +56,9 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build build/sanitize
 	$(CTEST) --test-dir build/sanitize
+	cmake --preset threads
+	cmake --build build/threads --target engines_tests system_tests
+	$(CTEST) --test-dir build/threads --tests-regex '^(engines|system)\.'
 
 # FIGURES=<pattern> takes only the figures whose label matches.
 bench:
