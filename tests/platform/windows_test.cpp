@@ -1,8 +1,5 @@
 #include "platform/platform.h"
-
-#ifndef _WIN32
-#include "support/linux/virtual_display.h"
-#endif
+#include "support/embedding_host.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +8,7 @@ namespace {
 
 struct Windows : testing::Test {
     void SetUp() override {
-#ifndef _WIN32
-        test::VirtualDisplay::start();
-#endif
+        test::provideScreen();
         frame = platform.desktop->createFrame();
         ASSERT_TRUE(frame);
     }

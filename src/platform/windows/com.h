@@ -40,9 +40,10 @@ private:
 
 /// Null when the class is not installed.
 template <typename Object>
-ComPtr<Object> createObject(const CLSID& classId) {
+ComPtr<Object> createObject(const CLSID& classId, const IID& interfaceId = __uuidof(Object)) {
     ComPtr<Object> object;
-    CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&object));
+    CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, interfaceId,
+                     reinterpret_cast<void**>(object.GetAddressOf()));
     return object;
 }
 

@@ -40,9 +40,13 @@ private:
 };
 
 class NativeList final : public NativeControl {
-    // The control's own notification comes from the middle of its code, and for a click only at
-    // the release; so we compare the selection before and after each input instead.
     LRESULT respond(Message message) override {
+        if (message.id == WM_MOUSEWHEEL) {
+            scroll(GET_WHEEL_DELTA_WPARAM(message.wParam));
+            return 0;
+        }
+        // The control's own notification comes from the middle of its code, and for a click only
+        // at the release; so we compare the selection before and after each input instead.
         const bool isInput = (message.id >= WM_MOUSEFIRST && message.id <= WM_MOUSELAST) ||
                              (message.id >= WM_KEYFIRST && message.id <= WM_KEYLAST);
         if (!isInput)
@@ -55,6 +59,17 @@ class NativeList final : public NativeControl {
     }
 
     bool isDoubleClick(Message press) const override { return press.id == WM_LBUTTONDBLCLK; }
+
+    /// Without a scroll bar the control ignores the wheel.
+    void scroll(int turn) {
+        constexpr int kTurnPerRow = WHEEL_DELTA / 3;
+        unspentTurn_ += turn;
+        const LRESULT top = send(LB_GETTOPINDEX) - unspentTurn_ / kTurnPerRow;
+        unspentTurn_ %= kTurnPerRow;
+        send(LB_SETTOPINDEX, std::max<LRESULT>(std::min(top, send(LB_GETCOUNT) - 1), 0));
+    }
+
+    int unspentTurn_ = 0;
 };
 
 class NativeEdit final : public NativeControl {

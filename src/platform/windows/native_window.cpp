@@ -125,6 +125,9 @@ LRESULT NativeWindow::receive(Message message) {
     case WM_XBUTTONUP:
         return onRelease(message);
     case WM_MOUSEMOVE:
+        // The system repeats the position whenever the capture or a window changes.
+        if (drag_ == pointerEvent(message).position)
+            return 0;
         if (drag_)
             drag_ = pointerEvent(message).position;
         respond(message);

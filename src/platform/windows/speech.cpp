@@ -13,6 +13,10 @@ namespace {
 constexpr VoiceRanges kRanges{
     .speed = {-10, 10}, .pitch = {-10, 10}, .volume = {0, 100}, .playbackLevel = {0, 100}};
 
+/// SPDFID_WaveFormatEx, which the toolchain declares but has in none of its libraries.
+constexpr GUID kDescribedByWaveFormat{
+    0xC31ADBAE, 0x527F, 0x4FF5, {0xA2, 0x30, 0xF6, 0x2B, 0xB6, 0x1F, 0xF7, 0x0C}};
+
 Long within(Range range, Long value) {
     return std::clamp(value, range.low, range.high);
 }
@@ -97,7 +101,7 @@ private:
         stream_ = createObject<ISpStream>(CLSID_SpStream);
         return file_->file() && stream_ &&
                SUCCEEDED(stream_->BindToFile(file_->handOver().c_str(), SPFM_CREATE_ALWAYS,
-                                             &SPDFID_WaveFormatEx, &kFormat, 0)) &&
+                                             &kDescribedByWaveFormat, &kFormat, 0)) &&
                SUCCEEDED(speaker_->SetOutput(stream_.Get(), FALSE));
     }
 

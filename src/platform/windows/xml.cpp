@@ -3,7 +3,7 @@
 #include "platform/windows/xml_screening.h"
 #include "platform/xml_encoding.h"
 
-#include <msxml2.h>
+#include <msxml.h>
 
 namespace zomi::platform::win32 {
 namespace {
@@ -12,7 +12,7 @@ ComPtr<IXMLDOMDocument> createDocument() {
     CLSID classId;
     if (FAILED(CLSIDFromProgID(L"microsoft.xmldom", &classId)))
         return nullptr;
-    auto document = createObject<IXMLDOMDocument>(classId);
+    auto document = createObject<IXMLDOMDocument>(classId, IID_IXMLDOMDocument);
     if (!document || FAILED(document->put_async(VARIANT_FALSE)) ||
         FAILED(document->put_resolveExternals(VARIANT_FALSE)) ||
         FAILED(document->put_validateOnParse(VARIANT_FALSE)))

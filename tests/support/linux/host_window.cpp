@@ -1,10 +1,8 @@
 #include "support/linux/host_window.h"
 
-#include "base/text.h"
+#include "support/linux/virtual_display.h"
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -12,17 +10,6 @@
 #include <X11/extensions/XTest.h>
 
 namespace zomi::test {
-
-bool runUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (step(); !done(); step()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 HostWindow::HostWindow(Rect bounds) : display_(XOpenDisplay(nullptr)) {
     if (!display_)
@@ -75,10 +62,6 @@ Point HostWindow::toScreen(Point position) const {
     return position;
 }
 
-Pixel HostWindow::pixel(Point position) const {
-    return *capture({position.x, position.y, 1, 1}).row(0);
-}
-
 PixelBuffer HostWindow::capture(Rect area) const {
     const Point corner = toScreen({area.left, area.top});
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), corner.x, corner.y, area.width,
@@ -100,26 +83,8 @@ void HostWindow::movePointerBy(Point distance) {
     XTestFakeRelativeMotionEvent(display_, distance.x, distance.y, CurrentTime);
 }
 
-void HostWindow::press(int button) {
-    XTestFakeButtonEvent(display_, button, True, CurrentTime);
-}
-
-void HostWindow::release(int button) {
-    XTestFakeButtonEvent(display_, button, False, CurrentTime);
-}
-
-void HostWindow::click(Point position, int button) {
-    movePointer(position);
-    press(button);
-    release(button);
-}
-
-void HostWindow::tap(std::string_view chord) {
-    const std::vector<std::string> keys = split(chord, "+");
-    for (const std::string& key : keys)
-        hold(key, true);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        hold(*key, false);
+void HostWindow::sendButton(int button, bool down) {
+    XTestFakeButtonEvent(display_, button, down, CurrentTime);
 }
 
 void HostWindow::hold(std::string_view key, bool down) {
@@ -145,6 +110,15 @@ void HostWindow::sendKey(unsigned long symbol, bool down) {
     if (code == 0)
         throw std::runtime_error("the keyboard has no such key");
     XTestFakeKeyEvent(display_, code, down, CurrentTime);
+}
+
+void provideScreen() {
+    VirtualDisplay::start();
+}
+
+std::unique_ptr<EmbeddingHost> openHost(Rect bounds) {
+    provideScreen();
+    return std::make_unique<HostWindow>(bounds);
 }
 
 } // namespace zomi::test

@@ -1,39 +1,11 @@
-#include "platform/linux/embedded_frame.h"
+#include "platform/embedded_frame.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace zomi::platform {
-namespace {
-
-std::string hostName(const testing::TestParamInfo<Host>& info) {
-    return std::array{"Xlib", "Managed", "Qt"}.at(static_cast<std::size_t>(info.param));
-}
-
-} // namespace
-
-INSTANTIATE_TEST_SUITE_P(In, EmbeddedFrame, testing::Values(Host::Xlib, Host::Managed, Host::Qt),
-                         hostName);
 
 void EmbeddedFrame::SetUp() {
-    test::VirtualDisplay::start();
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
-    if (GetParam() == Host::Managed) {
-        windowManager.emplace(std::vector<std::string>{"openbox", "--sm-disable", "--startup",
-                                                       "touch " + home / "ready"});
-        ASSERT_TRUE(test::runUntil([] {}, [&] { return home.has("ready"); }));
-    }
-    if (GetParam() == Host::Qt) {
-        static std::array<const char*, 4> arguments{"host", "-platform", "xcb", nullptr};
-        static int count = 3;
-        // Where the tests share one process, an earlier one has left the library's application.
-        delete QCoreApplication::instance();
-        setenv("QT_SCALE_FACTOR", "1.5", 1);
-        setenv("QT_XCB_GL_INTEGRATION", "none", 1);
-        application = std::make_unique<QApplication>(count, const_cast<char**>(arguments.data()));
-    }
-
-    host.emplace(Rect{100, 80, 500, 400});
+    host = GetParam().open({100, 80, 500, 400}, home);
     host->movePointer({450, 350});
     platform = createPlatform();
     frame = platform.desktop->createFrame();
@@ -48,8 +20,8 @@ void EmbeddedFrame::SetUp() {
 
 void EmbeddedFrame::pump() {
     platform.desktop->pumpEvents();
-    if (application)
-        QApplication::processEvents();
+    if (host)
+        host->runLoop();
 }
 
 bool EmbeddedFrame::eventually(const std::function<bool()>& done) {

@@ -1,12 +1,9 @@
-#include "platform/linux/embedded_frame.h"
-
-#include <QTimer>
-#include <QWidget>
+#include "platform/embedded_frame.h"
 
 namespace zomi::platform {
 namespace {
 
-constexpr Color kHostColor = test::HostWindow::kBackground;
+constexpr Color kHostColor = test::EmbeddingHost::kBackground;
 
 TEST_P(EmbeddedFrame, CoversExactlyItsPixelsAndFollowsTheHostsResizing) {
     EXPECT_EQ(platform.desktop->screenSize().width, 1280);
@@ -63,8 +60,8 @@ TEST_P(EmbeddedFrame, ADragStaysWithItsWindowAndASecondClickIsAPress) {
     host->movePointer({50, 300});
     expectLog({"child drag -51,249"});
     host->release();
-    host->click({7, 8}, test::HostWindow::kWheelUp);
-    host->click({7, 8}, test::HostWindow::kRightButton);
+    host->click({7, 8}, test::EmbeddingHost::kWheelUp);
+    host->click({7, 8}, test::EmbeddingHost::kRightButton);
     expectLog({"child release -51,249", "frame press 7,8", "frame release 7,8"});
 }
 
@@ -79,9 +76,6 @@ TEST_P(EmbeddedFrame, KeysHaveTheirWindowsCodes) {
         {"minus", {"189,0"}},
         {"KP_Add", {"107,0"}},
         {"KP_Subtract", {"109,0"}},
-        {"KP_1", {"35,0"}},
-        {"Num_Lock+KP_1", {"144,0", "97,0"}},
-        {"Num_Lock", {"144,0"}},
     };
     for (auto [chord, keys] : cases) {
         host->tap(chord);
@@ -185,26 +179,8 @@ TEST_P(EmbeddedFrame, SurvivesTheHostsWindowAndApplication) {
     };
     host->destroy();
     useEverything();
-    application.reset();
+    host.reset();
     useEverything();
-}
-
-TEST_P(EmbeddedFrame, AFileNameTypedIntoTheSaveDialogGetsItsExtension) {
-    home.write("Texte/old.zmv", "");
-    frame->focus();
-    QTimer user;
-    user.callOnTimeout([&] {
-        const QWidget* box = QApplication::activeModalWidget();
-        if (box && box->isActiveWindow()) {
-            user.stop();
-            host->type("new\n");
-        }
-    });
-    user.start(5);
-    EXPECT_EQ(platform.dialogs->chooseFileToSave(
-                  {"Save", "Speech|*.zmv|All|*.*", home.path() + "\\TEXTE\\old.zmv"}),
-              home / "Texte/new.zmv");
-    EXPECT_TRUE(eventually([&] { return host->focusedWindow() == frame->handle(); }));
 }
 
 } // namespace

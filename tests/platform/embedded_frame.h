@@ -1,23 +1,26 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "support/linux/host_window.h"
-#include "support/linux/virtual_display.h"
+#include "support/embedding_host.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
-#include <QApplication>
-
 namespace zomi::platform {
 
-enum class Host {
-    Xlib,
-    /// Under a window manager.
-    Managed,
-    /// Has a Qt application of its own, which scales its windows by an awkward factor.
-    Qt,
+/// Each system's folder instantiates the tests for its kinds of host.
+struct Host {
+    const char* name;
+    /// Settings that its programs write go into home.
+    std::unique_ptr<test::EmbeddingHost> (*open)(Rect bounds, const test::TempFolder& home);
+
+    friend void PrintTo(const Host& host, std::ostream* out) { *out << host.name; }
 };
+
+// Each system's folder defines these.
+bool weHaveTheFocus();
+void allowSlowDoubleClicks();
+Color colorBehindSelection(Color text);
 
 constexpr Color kRed{200, 0, 0};
 constexpr Color kGreen{0, 200, 0};
@@ -47,9 +50,7 @@ protected:
     }
 
     test::TempFolder home;
-    std::optional<test::ChildProcess> windowManager;
-    std::unique_ptr<QApplication> application;
-    std::optional<test::HostWindow> host;
+    std::unique_ptr<test::EmbeddingHost> host;
     Platform platform;
     std::unique_ptr<Frame> frame;
     std::vector<std::string> log;

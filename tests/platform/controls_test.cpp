@@ -1,4 +1,4 @@
-#include "platform/linux/embedded_frame.h"
+#include "platform/embedded_frame.h"
 
 namespace zomi::platform {
 namespace {
@@ -9,7 +9,7 @@ TEST_P(EmbeddedFrame, TheTextBoxTakesTypingAndKeepsItsSelection) {
     box->setStyle({.font = {.size = 14}, .text = kGreen, .background = kBlue});
     box->focus();
     frame->show();
-    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() != nullptr; }));
+    ASSERT_TRUE(eventually(weHaveTheFocus));
 
     // With the pointer elsewhere, only the focus can bring the keys here.
     host->type("Hi\nyou");
@@ -24,13 +24,13 @@ TEST_P(EmbeddedFrame, TheTextBoxTakesTypingAndKeepsItsSelection) {
     host->click({240, 140});
     expectLog({"box press 139,89", "box release 139,89"});
     host->tap("Shift_L+Home");
-    EXPECT_TRUE(shows({110, 62}, kGreen));
+    EXPECT_TRUE(shows({110, 62}, colorBehindSelection(kGreen)));
 
     host->takeFocus();
-    ASSERT_TRUE(eventually([&] { return QApplication::focusWidget() == nullptr; }));
+    ASSERT_TRUE(eventually([] { return !weHaveTheFocus(); }));
     box->hide();
     box->show();
-    EXPECT_TRUE(shows({110, 62}, kGreen));
+    EXPECT_TRUE(shows({110, 62}, colorBehindSelection(kGreen)));
     EXPECT_EQ(box->selectedText(), "    ");
 }
 
@@ -40,21 +40,24 @@ TEST_P(EmbeddedFrame, TheListTakesClicksKeysAndTheWheel) {
     for (char initial = 'a'; initial <= 't'; ++initial)
         list->append({&initial, 1});
 
-    QApplication::setDoubleClickInterval(60'000);
+    allowSlowDoubleClicks();
     host->click({200, 51 + 38});
     expectLog({"list selection", "list press 99,38", "list release 99,38"});
     host->click({200, 51 + 38});
     expectLog({"list double", "list release 99,38"});
     EXPECT_EQ(list->selection(), 2);
-    for (const auto& [y, color] : {std::pair{37, kBlue}, {38, kGreen}, {56, kGreen}, {57, kBlue}})
+    frame->focus(); // Takes the dotted outline off the row.
+    const Color chosen = colorBehindSelection(kGreen);
+    for (const auto& [y, color] : {std::pair{37, kBlue}, {38, chosen}, {56, chosen}, {57, kBlue}})
         EXPECT_TRUE(shows({251, 51 + y}, color)) << y;
 
+    list->focus();
     const std::pair<const char*, Long> keys[] = {{"Down", 3}, {"Next", 7}, {"End", 19}, {"b", 1}};
     for (const auto& [key, index] : keys) {
         host->tap(key);
         EXPECT_TRUE(eventually([&] { return list->selection() == index; })) << key;
     }
-    host->click({200, 60}, test::HostWindow::kWheelDown);
+    host->click({200, 60}, test::EmbeddingHost::kWheelDown);
     EXPECT_TRUE(eventually([&] { return list->topIndex() == 4; }));
 }
 
