@@ -105,7 +105,7 @@ TEST_F(Caching, ADamagedCacheGivesWayToTheXml) {
 TEST_F(Caching, ACopiedFolderWritesItsOwnFilesAndCachesAloneAreEnough) {
     open("PLIXA", kElements);
     const TempFolder copy;
-    std::filesystem::copy(folder.path(), copy.path(), std::filesystem::copy_options::recursive);
+    test::copyFolder(folder.path(), copy.path());
     for (const auto* name : {"xml/app1280.xml", "xml/app1280.raw"})
         files.setStamp(copy / name, files.stamp(folder / name).value());
     restart();
@@ -126,7 +126,7 @@ TEST_F(Caching, CachesAloneStillServeInAnotherFolder) {
     files.remove(folder / "xml/scene.xml");
     files.remove(folder / "xml/app1280.xml");
     const TempFolder copy;
-    std::filesystem::copy(folder.path(), copy.path(), std::filesystem::copy_options::recursive);
+    test::copyFolder(folder.path(), copy.path());
 
     restart();
     zomi->SetPath(copy.path());

@@ -48,4 +48,15 @@ bool TempFolder::has(std::string_view name) const {
     return fs::exists(root_ / utf8Path(name));
 }
 
+void copyFolder(const fs::path& source, const fs::path& target) {
+    fs::create_directories(target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const fs::path copy = target / entry.path().filename();
+        if (entry.is_directory())
+            copyFolder(entry, copy);
+        else
+            fs::copy_file(entry, copy);
+    }
+}
+
 } // namespace zomi::test

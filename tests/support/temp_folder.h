@@ -32,4 +32,7 @@ private:
     std::filesystem::path root_;
 };
 
+/// With all that is in it. MinGW's std::filesystem::copy takes any two folders for the same one.
+void copyFolder(const std::filesystem::path& source, const std::filesystem::path& target);
+
 } // namespace zomi::test

@@ -35,7 +35,7 @@ TEST(Scenes, PatternEditor) {
     EXPECT_TRUE(visit.hears("|eqsliderchange|"));
 
     const Long volume = visit.zomi.GetSliderValue("VOLUME");
-    visit.drag("VOLUME", {50, 50}, {30, 70});
+    visit.drag("VOLUME", {78, 50}, {30, 50});
     EXPECT_NE(visit.zomi.GetSliderValue("VOLUME"), volume);
     visit.zomi.SavePresets(visit.file("preset.txt"));
     saveScreenshot(visit);

@@ -61,8 +61,8 @@ std::string line(DISPID id, const char* name, std::vector<std::string> parameter
 
 #define PARAMETER(use, Type, name)                                                                 \
     (std::string(#use) == "optional" ? "optional " : "") + std::string(#Type "*")
-#define ACTION(id, name, ...) line(id, #name, {ZOMI_EACH(PARAMETER, __VA_ARGS__)}),
-#define QUERY(id, name, Result, ...)                                                               \
+#define ACTION_LINE(id, name, ...) line(id, #name, {ZOMI_EACH(PARAMETER, __VA_ARGS__)}),
+#define QUERY_LINE(id, name, Result, ...)                                                          \
     line(id, #name, {ZOMI_EACH(PARAMETER, __VA_ARGS__)}) + " -> " #Result "*",
 
 ComPtr<ITypeInfo> referredTo(ITypeInfo& info, UINT index) {
@@ -80,7 +80,7 @@ TEST(TypeLibrary, AgreesWithTheTableOfOperations) {
     ASSERT_EQ(zomi.get()->GetTypeInfo(0, 0, &dispatch), S_OK);
     constexpr UINT kFunctionTableSide = -1;
     EXPECT_THAT(functionsOf(*referredTo(*dispatch.Get(), kFunctionTableSide).Get()),
-                testing::ElementsAreArray({ZOMI_OPERATIONS(ACTION, QUERY) line(
+                testing::ElementsAreArray({ZOMI_OPERATIONS(ACTION_LINE, QUERY_LINE) line(
                                                DISPID_sendEvents, "sendEvents", {"-> Boolean*"}),
                                            line(DISPID_sendEvents, "sendEvents", {"Boolean"})}));
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "platform/steady_clock.h"
+#include "support/temp_folder.h"
 
 namespace zomi::test {
 namespace {
@@ -19,8 +20,7 @@ const XmlElement& childOf(const std::vector<XmlElement>& children, std::string_v
 
 fs::path copyOfExample(std::string_view name, const fs::path& folder) {
     fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy(fs::path(ZOMI_APPS) / name, folder, fs::copy_options::recursive);
+    copyFolder(fs::path(ZOMI_APPS) / name, folder);
     return fs::absolute(folder).make_preferred();
 }
 

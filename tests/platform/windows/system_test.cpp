@@ -1,7 +1,10 @@
 #include "platform/platform.h"
+#include "support/embedding_host.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace zomi::platform {
 namespace {
@@ -26,6 +29,32 @@ TEST(WindowsFiles, TheTraceGrowsAtTheRootOfDriveC) {
     files->appendToTrace("one\r\n");
     files->appendToTrace("two\r\n");
     EXPECT_EQ(files->read("C:\\vdebug.txt"), before + "one\r\ntwo\r\n");
+}
+
+TEST(WindowsSound, ASourceIsCalledUntilItsStreamGoes) {
+    struct Counter : SoundSource {
+        void render(std::span<float> block) noexcept override {
+            std::ranges::fill(block, 0.0F);
+            frames += block.size() / kChannels;
+        }
+        std::atomic<std::size_t> frames = 0;
+    } source;
+    const Platform platform = createPlatform();
+    auto stream = platform.sound->play(source);
+    ASSERT_TRUE(stream);
+    EXPECT_TRUE(test::runUntil([] {}, [&] { return source.frames > kSampleRate / 2; }));
+    stream.reset();
+    const std::size_t played = source.frames;
+    platform.clock->sleep(50);
+    EXPECT_EQ(source.frames, played);
+}
+
+TEST(WindowsSpeech, AVoiceThatIsNotInstalledStaysAtRest) {
+    const auto synthesizer = createPlatform().speech->createSynthesizer();
+    const auto beyond = static_cast<Long>(synthesizer->voices().size());
+    EXPECT_FALSE(synthesizer->start({.text = "Hello", .voice = beyond}));
+    synthesizer->stop();
+    EXPECT_FALSE(synthesizer->takeEnding());
 }
 
 } // namespace
