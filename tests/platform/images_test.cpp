@@ -62,6 +62,13 @@ TEST_F(Images, BitmapsAreReadFromTheBottomUp) {
     EXPECT_EQ(loadBitmap(bitmap({1, 2}, 8, {0x010203, 0x040506}, {"\1...\0...", 8})), expected);
 }
 
+TEST_F(Images, ANegativeHeightPutsTheTopRowFirst) {
+    const auto image = loadBitmap(bitmap({1, -2}, 24, {}, {3, 2, 1, 0, 6, 5, 4, 0}));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(*image->row(0), (Color{1, 2, 3}.pixel()));
+    EXPECT_EQ(*image->row(1), (Color{4, 5, 6}.pixel()));
+}
+
 TEST_F(Images, AFilmStripMayBeVeryLong) {
     constexpr Long kHeight = 70'000;
     const auto strip =

@@ -78,6 +78,7 @@ TEST(Scenes, Vocoder) {
 TEST(Scenes, RobotVoice) {
     Visit visit(example("robotvoice"));
     visit.zomi.InitRobotVoice();
+    visit.drag("ROBOT_SPEED_SCROLLER", {50, 42}, {50, 75});
     visit.click("ROBOT_TEXTFELD", {90, 90});
     visit.host->type(" Typed here.");
     EXPECT_TRUE(visit.tickUntil([&] {

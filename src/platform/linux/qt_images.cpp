@@ -51,7 +51,8 @@ std::optional<PixelBuffer> load(std::string_view path, const char* format,
 
     QImageReader reader(&bytes, format);
     reader.setAutoDetectImageFormat(false);
-    const Size size{reader.size().width(), reader.size().height()};
+    // A bitmap that is stored from the top down has a negative height.
+    const Size size{reader.size().width(), saturate(std::abs(Wide{reader.size().height()}))};
     if (!PixelBuffer::isSensible(size) || !isWhole(bytes.data(), size))
         return std::nullopt;
     const QImage image = reader.read().convertToFormat(QImage::Format_RGB32);
