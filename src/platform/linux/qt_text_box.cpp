@@ -1,6 +1,7 @@
 #include "platform/linux/qt_text.h"
 #include "platform/linux/qt_windows.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
 
@@ -30,6 +31,15 @@ private:
         if (event->button() == Qt::LeftButton && !event->modifiers().testFlag(Qt::ShiftModifier))
             setTextCursor(cursorForPosition(event->pos()));
         QPlainTextEdit::mousePressEvent(event);
+    }
+
+    /// Qt would hang the menu on this window, and complain that it is no top-level one.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setParent(nullptr, menu->windowFlags());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
+        menu->popup(event->globalPos());
     }
 };
 
