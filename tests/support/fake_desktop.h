@@ -19,7 +19,8 @@ struct FakeDesktop final : platform::Desktop {
 
     /// Moves the pointer as a user would: no further than its confinement.
     void nudgePointer(Point distance) {
-        movePointer({position.x + distance.x, position.y + distance.y});
+        movePointer(
+            {saturate(Wide{position.x} + distance.x), saturate(Wide{position.y} + distance.y)});
     }
 
     std::unique_ptr<platform::Frame> createFrame() override {
