@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -11,12 +12,40 @@ namespace {
 
 constexpr std::size_t kBlockFrames = 128;
 constexpr std::size_t kBlockSamples = kBlockFrames * kChannels;
+constexpr std::size_t kMostBlocks = 32;
 
-// A stream starts with 14.5 ms in the device's queue. The system's mixer takes sound in bites whose
-// size waveOut does not tell, and stutters for good if they are larger than the queue; so the queue
-// grows by a block whenever it has run dry, up to 46 ms.
-constexpr std::size_t kFewestBlocks = 5;
-constexpr std::size_t kMostBlocks = 16;
+/// How many blocks to keep in the device's queue. It starts at 14.5 ms. The system's mixer takes
+/// sound in bites whose size waveOut does not tell, and stutters for good if the queue is too short
+/// for them; so the queue grows whenever the sound has fallen behind the clock.
+class QueueDepth {
+public:
+    std::size_t blocks() const { return blocks_; }
+
+    /// Called for each block that is sent.
+    void noteBlock() {
+        const Time::time_point now = Time::now();
+        const bool fellBehind = sinceStart_ > 0 && now > start_ + sinceStart_ * kBlockTime;
+        if (fellBehind)
+            blocks_ = std::min(blocks_ + 2, kMostBlocks);
+        if (fellBehind || sinceStart_ == 0) {
+            start_ = now;
+            sinceStart_ = 0;
+        } else if (now > start_ + std::chrono::seconds(1)) {
+            // Afresh, before the drift between the device's clock and ours adds up.
+            start_ = now;
+            sinceStart_ = blocks_ - 1;
+        }
+        ++sinceStart_;
+    }
+
+private:
+    using Time = std::chrono::steady_clock;
+    static constexpr std::chrono::duration<double> kBlockTime{double{kBlockFrames} / kSampleRate};
+
+    std::size_t blocks_ = 5;
+    Time::time_point start_;
+    std::size_t sinceStart_ = 0;
+};
 
 std::int16_t toSixteenBits(float sample) {
     return static_cast<std::int16_t>(std::lrint(std::clamp(sample * 32768, -32768.0F, 32767.0F)));
@@ -71,15 +100,15 @@ private:
 
     void feed() noexcept {
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-        std::size_t wanted = kFewestBlocks;
+        QueueDepth depth;
         for (std::size_t sent = 0; !stopping_; WaitForSingleObject(blockPlayed_.get(), INFINITE)) {
             std::size_t queued = std::ranges::count_if(blocks_, &Block::isQueued);
-            if (queued == 0 && sent > 0)
-                wanted = std::min(wanted + 1, kMostBlocks);
             // Blocks come back in the order in which they were sent.
-            for (; queued < wanted && !stopping_; ++queued)
+            for (; queued < depth.blocks() && !stopping_; ++queued) {
+                depth.noteBlock();
                 if (!send(blocks_[sent++ % kMostBlocks]))
                     return;
+            }
         }
     }
 
