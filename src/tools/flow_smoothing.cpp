@@ -34,7 +34,8 @@ Flow resampled(const Flow& input, Long lastIndex) {
         const FlowPoint& to = input[behind];
         const float rise =
             (to.Position - from.Position) * static_cast<float>(Wide{point.Time} - from.Time);
-        point.Position = rise / static_cast<float>(Wide{to.Time} - from.Time) + from.Position;
+        const double span = static_cast<float>(Wide{to.Time} - from.Time);
+        point.Position = static_cast<float>(rise / span + from.Position);
     }
     if (lastIndex > 0)
         grid.back().Position = grid[grid.size() - 2].Position;

@@ -43,18 +43,22 @@ void Scratching::HideMousePointer() {
 }
 
 void Scratching::StartLiveScratch() {
-    state_.LiveScratchOn = true;
-    startPlayback();
+    state_.LiveScratchOn = startPlayback();
 }
 
 void Scratching::StartRecScratch() {
-    state_.RecScratchOn = true;
-    startPlayback();
-    if (!display_.TmpFile.empty())
+    state_.RecScratchOn = startPlayback();
+    if (state_.RecScratchOn && !display_.TmpFile.empty())
         engine_.scratchStartRecord(display_.TmpFile);
 }
 
-void Scratching::startPlayback() {
+bool Scratching::startPlayback() {
+    // The host may have closed the scene on hearing of the command, and nothing would stop us then.
+    if (!stage_.FrameForm) {
+        ScratchModeStop();
+        return false;
+    }
+
     constexpr double kSamplesPerMs = 88.2;
     desktop_.setPointer(platform::PointerShape::Hourglass);
     assignIfAny(state_.FaderLock, desk_.FaderValueL());
@@ -65,10 +69,9 @@ void Scratching::startPlayback() {
     engine_.Sinit(display_.wavFile(), alignedStart(display_.atNeedle(length * kSamplesPerMs)),
                   display_.mouseSpeed(), DeskControls::kFullVolume - desk_.scratchVolume());
 
-    ShowMousePointer();
     HideMousePointer();
-    if (stage_.FrameForm)
-        engine_.scratchStartAbsoluteCursor(middleOf(stage_.FrameForm->screenBounds()));
+    engine_.scratchStartAbsoluteCursor(middleOf(stage_.FrameForm->screenBounds()));
+    return true;
 }
 
 void Scratching::StopLiveScratch() {

@@ -39,7 +39,8 @@ public:
     void HideMousePointer();
 
 private:
-    void startPlayback();
+    /// False when there is no scene window to scratch in.
+    bool startPlayback();
     void PaintActualFaden(Long X);
     void ShowMousePointer() { desktop_.setPointer(platform::PointerShape::Default); }
     void LiveButtonPassive() { switches_.SetButtonState(kLiveButton, kPassive); }

@@ -97,6 +97,11 @@ bool VoiceDriver::SpeakText() {
 }
 
 bool VoiceDriver::SpeakToWaveFile(std::string path) {
+    // First of all, so that no synthesizer is started for a scene that has closed.
+    platform::TextBox* box = scene_.textBox();
+    if (!box)
+        return false;
+
     GetVoiceRanges();
     if (!ApplyVoiceSettings())
         return false;
@@ -105,8 +110,7 @@ bool VoiceDriver::SpeakToWaveFile(std::string path) {
     control().addTag("\\pit=" + std::to_string(PitchValue));
     control().addTag("\\vol=" + std::to_string(VolumeValue));
 
-    platform::TextBox* box = scene_.textBox();
-    std::string text = box ? box->text() : std::string();
+    std::string text = box->text();
     return !text.empty() && control().speak(std::move(text));
 }
 

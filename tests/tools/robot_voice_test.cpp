@@ -91,6 +91,17 @@ TEST_F(RobotVoiceScene, NothingElseIsReportedAsARendering) {
     EXPECT_EQ(desktop.shape, PointerShape::Default);
 }
 
+TEST_F(RobotVoiceScene, NoSynthesizerStartsOnceTheHostHasEndedTheSceneFromItsCommand) {
+    begin();
+    onEvent = [this](Triple& triple) {
+        if (equalsNoCase(triple.value1, "savespeak"))
+            zomi->ZomiEnd();
+    };
+    click("ROBOT_WAVE");
+    EXPECT_EQ(speech.synthesizers, 0);
+    expectRest();
+}
+
 TEST_F(RobotVoiceScene, WithNoVoiceItStaysAtRest) {
     speech.voices.clear();
     begin();

@@ -102,6 +102,16 @@ TEST_F(ScratchDesk, LiveScratchingSoundsUntilAPressAndGivesThePointerBack) {
     EXPECT_EQ(desktop.shape, PointerShape::Default);
 }
 
+TEST_F(ScratchDesk, NoTakeStartsOnceTheHostHasEndedTheSceneFromItsCommand) {
+    onEvent = [this](Triple& triple) {
+        if (equalsNoCase(triple.value1, "recscratchkey"))
+            zomi->ZomiEnd();
+    };
+    key('S');
+    EXPECT_FALSE(sound.playing());
+    EXPECT_FALSE(scratchFor(50));
+}
+
 TEST_F(ScratchDesk, ARecordingIsKeptWhileTheLeftTableStandsUnlessItIsTooShort) {
     const auto record = [this](int milliseconds) {
         key('S');
