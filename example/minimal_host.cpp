@@ -28,6 +28,7 @@ int main(int argc, char** argv) try {
     XResizeWindow(display, zomi.GetHwnd(), width, height);
     XSync(display, False);
     zomi.SetZomiWindow(static_cast<int>(window));
+    zomi.FormVisible();
 
     while (!zomi.ZomiLoop())
         usleep(5000);

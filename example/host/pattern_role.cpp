@@ -31,7 +31,7 @@ public:
                                   : "There is no sound device: patterns play silently.");
     }
 
-    void sceneClosed() override { sequencer_.stop(); }
+    void sceneClosed() override { zomi().ModulBefehl("StopTaktleiste"); }
 
     void receive(const Event& event) override {
         if (event.isCommand("StartTaktleiste"))

@@ -14,6 +14,7 @@
 //     zomi.setSendEvents(true);
 //     zomi.ZomiStart();
 //     zomi.SetZomiWindow(window);
+//     zomi.FormVisible();
 //     while (!zomi.ZomiLoop()) { ... }
 //     zomi.ZomiEnd();
 

@@ -21,7 +21,10 @@ constexpr auto kSystemColors = std::to_array<std::uint32_t>({
 class QtDesktop final : public Desktop {
 public:
     std::unique_ptr<Frame> createFrame() override {
-        return Toolkit::start() ? makeFrame(group_) : nullptr;
+        if (!Toolkit::start())
+            return nullptr;
+        Toolkit::forgetPastRequests();
+        return makeFrame(group_);
     }
 
     void pumpEvents() override {

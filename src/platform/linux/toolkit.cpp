@@ -139,6 +139,13 @@ void Toolkit::pump() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void Toolkit::forgetPastRequests() {
+    // Errors of those requests come to light now, and Xlib's own handler would end the process.
+    const XErrorHandler handler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XSync(qApp->nativeInterface<QNativeInterface::QX11Application>()->display(), False);
+    XSetErrorHandler(handler);
+}
+
 void Toolkit::post(std::function<void()> work) {
     QMetaObject::invokeMethod(
         this, [work = std::move(work)] { guarded(work); }, Qt::QueuedConnection);

@@ -25,6 +25,10 @@ public:
     /// Does nothing where the host's loop delivers the events.
     void pump();
 
+    /// Qt names each window through Xlib, which remembers every request until it next reads a
+    /// reply. Qt never has it read one, so without this each scene would leave memory behind.
+    static void forgetPastRequests();
+
     /// Runs work soon, from outside any window's event, where it is safe to destroy windows.
     void post(std::function<void()> work);
 
