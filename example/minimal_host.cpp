@@ -33,6 +33,7 @@ int main(int argc, char** argv) try {
     while (!zomi.ZomiLoop())
         usleep(5000);
     zomi.ZomiEnd();
+    XCloseDisplay(display);
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
     return 1;

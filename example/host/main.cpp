@@ -85,6 +85,7 @@ public:
             if (zomi_.ZomiLoop())
                 break;
         }
+        role_->finish();
         zomi_.ZomiEnd();
     }
 

@@ -39,6 +39,8 @@ public:
     virtual void drop(const Drop&) {}
     /// Before each ZomiLoop.
     virtual void tick() {}
+    /// Before ZomiEnd.
+    virtual void finish() {}
 
 protected:
     zomi::Client& zomi() const { return workplace_.zomi; }

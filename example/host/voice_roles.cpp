@@ -61,6 +61,9 @@ public:
         if ((event.isCommand("savespeak") || event.isCommand("fxsave")) && !event.value2.empty())
             keep(event.value2, "voice");
     }
+
+    /// InitRobotVoice reads this file.
+    void finish() override { zomi().SaveSpeachFile(inFolder("start.zmv")); }
 };
 
 } // namespace

@@ -4,13 +4,22 @@
 #include "platform/linux/toolkit.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 // The host may end the library while a box is open, so nothing here keeps any state.
 
 namespace zomi::platform {
 namespace {
+
+/// The host's outer window. Null unless the focus is ours, since it may be in any program
+/// otherwise.
+std::unique_ptr<QWindow> outerWindow(const XServer& server, xcb_window_t focus) {
+    const xcb_window_t window = QGuiApplication::focusWindow() ? server.outermostOf(focus) : 0;
+    return std::unique_ptr<QWindow>(window ? QWindow::fromWinId(window) : nullptr);
+}
 
 /// Moves the focus to the box and back, which nobody else does without a window manager, and which
 /// a window manager does only as far as the host's outer window.
@@ -18,6 +27,12 @@ bool run(QDialog& box, const QPointer<Toolkit>& toolkit) {
     const xcb_window_t focus = toolkit->server().focus();
     box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setWindowModality(Qt::ApplicationModal);
+    // A click would otherwise raise the waiting host above the box.
+    const std::unique_ptr<QWindow> owner = outerWindow(toolkit->server(), focus);
+    if (owner) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner.get());
+    }
     box.show();
     box.activateWindow();
     const bool accepted = box.exec() == QDialog::Accepted;

@@ -50,6 +50,12 @@ xcb_window_t XServer::parentOf(xcb_window_t window) const {
     return tree ? tree->parent : XCB_NONE;
 }
 
+xcb_window_t XServer::outermostOf(xcb_window_t window) const {
+    while (window != XCB_NONE && !isManaged(window))
+        window = parentOf(window);
+    return window;
+}
+
 bool XServer::isInside(xcb_window_t window, xcb_window_t ancestor) const {
     while ((window = parentOf(window)) != XCB_NONE)
         if (window == ancestor)
@@ -88,8 +94,7 @@ void XServer::place(xcb_window_t window, Rect bounds) const {
 }
 
 void XServer::iconify(xcb_window_t window) const {
-    while (window != XCB_NONE && !isManaged(window))
-        window = parentOf(window);
+    window = outermostOf(window);
     if (window == XCB_NONE)
         return;
     xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,

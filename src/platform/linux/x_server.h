@@ -54,6 +54,8 @@ public:
     bool isManaged(xcb_window_t window) const;
 
     xcb_window_t parentOf(xcb_window_t window) const;
+    /// The window itself or the one around it that a window manager deals with, if any.
+    xcb_window_t outermostOf(xcb_window_t window) const;
     bool isInside(xcb_window_t window, xcb_window_t ancestor) const;
 
     /// In the parent's coordinates.
