@@ -2,6 +2,8 @@
 
 #include "platform/text_files.h"
 
+#include <utility>
+
 namespace zomi {
 namespace {
 
@@ -33,6 +35,9 @@ void Zm_List::Start() {
         storeSelection();
     };
     place(*SampleList, std::move(events));
+
+    if (const auto index = std::exchange(earlyPick_, std::nullopt))
+        SetListEntryActive(*index);
 }
 
 void Zm_List::AddEntry(std::string_view text) {
@@ -61,6 +66,10 @@ void Zm_List::Readliste(std::string_view path) {
 }
 
 void Zm_List::SetListEntryActive(Long index) {
+    if (!SampleList) {
+        earlyPick_ = index;
+        return;
+    }
     if (Long* slot = currentSlot())
         *slot = index;
     if (count() == 0)

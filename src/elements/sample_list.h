@@ -67,6 +67,8 @@ private:
     Long SavedIndexAcid = 0;
     Long SavedIndexBass = 0;
     Long SavedIndexXtra = 0;
+    /// Restored while the scene is read, when the categories may not have their states back yet.
+    std::optional<Long> earlyPick_;
 };
 
 } // namespace zomi

@@ -11,6 +11,7 @@ void zm_Scratch::Start() {
         Form_MouseMove(event);
     };
     open(std::move(events));
+    usePen(penChosen_);
     FadenPos = roundToLong(ScratchWidth / 2.0).value_or(0);
     CloseScratchRestart();
 }

@@ -46,6 +46,25 @@ TEST_F(ElementWindows, APickIsShownReportedAndRememberedForItsCategory) {
                                       sent("Stoptaktleiste")));
 }
 
+TEST_F(ElementWindows, AStoredPickFindsItsCategoryWhenTheListIsDescribedFirst) {
+    std::string elements =
+        element("ZM_SAMPLELIST", "SUBTYP='Zm_Samplelist' PERSISTENT='Preset'", {220, 0, 150, 200});
+    const std::string category = "SUBTYP='onoff' PERSISTENT='Preset' RADIOGROUP='sound' STATE=";
+    elements +=
+        element("MELLOW", category + "'active'", {0, 0, 9, 9}, command("FillList", "mellow"));
+    elements += element("BASS", category + "'passive'", {10, 0, 9, 9}, command("FillList", "bass"));
+    open("PLIXA", elements);
+    click("BASS");
+    pick(1);
+
+    zomi->ZomiEnd();
+    restart();
+    start();
+    EXPECT_EQ(list().selected, 1);
+    click("MELLOW");
+    EXPECT_EQ(list().selected, 0);
+}
+
 TEST_F(ElementWindows, TheScrollerReachesBothEndsOfTheList) {
     open("PLIXA");
     press({384, 10});
