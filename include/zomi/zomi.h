@@ -108,10 +108,15 @@ private:
         Argument& operator=(const Argument&) = delete;
 
         ~Argument() {
-            if constexpr (kWritable && kText)
-                value_ = Module::textOf(wire_);
-            else if constexpr (kWritable)
+            if constexpr (kWritable && kText) {
+                try {
+                    value_ = Module::textOf(wire_);
+                } catch (...) {
+                    // Text that is no valid UTF-16 leaves the caller's as it was.
+                }
+            } else if constexpr (kWritable) {
                 value_ = wire_;
+            }
             if constexpr (kText)
                 module_.freeString(wire_);
         }
