@@ -121,12 +121,12 @@ bool Zm_List::setTopIndex(Long index) {
     return true;
 }
 
-std::optional<Long> Zm_List::headPosition(const ButtonInfo& scroller) const {
+std::optional<Long> Zm_List::headPosition(ScrollerAxis scroller) const {
     const Long places = count() - VisibleRows + 1;
     if (!SampleList || places == 0)
         return std::nullopt;
-    const double travel = static_cast<double>(scroller.Height) - scroller.PointerHeight;
-    return roundToLong(travel / places * SampleList->topIndex() + scroller.PointerHeight / 2.0);
+    const double travel = static_cast<double>(scroller.length) - scroller.head;
+    return roundToLong(travel / places * SampleList->topIndex() + scroller.head / 2.0);
 }
 
 Long* Zm_List::currentSlot() {
@@ -143,10 +143,14 @@ Long* Zm_List::currentSlot() {
 }
 
 void Zm_List::syncScroller() {
-    ButtonInfo* scroller = scene_.tables.Buttons.find("SCROLLER1");
+    constexpr std::string_view kName = "SCROLLER1";
+    const ButtonInfo* scroller = scene_.tables.Buttons.find(kName);
     if (!scroller || scene_.settings.mode() != Mode::Plixa)
         return;
-    assignIfAny(scroller->StartWert, headPosition(*scroller));
+    const ScrollerAxis axis{.length = scene_.values.number(kName, "height").value_or(0),
+                            .head = scene_.values.number(kName, "pointerheight").value_or(0)};
+    if (const auto centre = headPosition(axis))
+        scene_.values.SetWert(kName, "startwert", std::to_string(*centre));
     scrollers_.PaintScroller(*scroller);
 }
 

@@ -44,7 +44,7 @@ public:
 
     /// Where the head of a vertical scroller belongs for the present top entry; nothing when the
     /// formula has no answer, which is with one entry fewer than there are rows.
-    std::optional<Long> headPosition(const ButtonInfo& scroller) const;
+    std::optional<Long> headPosition(ScrollerAxis scroller) const;
 
 private:
     Long count() const { return SampleList ? SampleList->count() : 0; }

@@ -59,7 +59,7 @@ public:
 
     engines::ScratchEngine scratchEngine{*platform.files, *platform.waves, *platform.sound,
                                          *platform.desktop, *platform.clock};
-    DeskControls desk{tables, painter, scrollers, sliders};
+    DeskControls desk{tables, values, painter, scrollers, sliders};
     Turntables turntables{tables, work, switches, interpreter, *platform.clock};
     std::shared_ptr<zm_Scratch> scratchDisplay =
         std::make_shared<zm_Scratch>(surroundings, scratchEngine, desk, scratchState, work,

@@ -7,28 +7,29 @@ constexpr std::string_view kVolumeScroller = "SAMPLEVOL_SCROLLER";
 
 } // namespace
 
-std::optional<double> DeskControls::faderPosition() {
-    const ButtonInfo* fader = tables_.Buttons.find(kFaderScroller);
-    if (!fader)
-        return std::nullopt;
-    return ScrollerAxis::horizontal(*fader).travelled(fader->StartWert, 100);
+double DeskControls::percentTravelled(std::string_view name, std::string_view length,
+                                      std::string_view head) {
+    const auto value = [&](std::string_view valueName) {
+        return values_.number(name, valueName).value_or(0);
+    };
+    const Long centre = value("startwert");
+    return ScrollerAxis{.length = value(length), .head = value(head)}.travelled(centre, 100);
+}
+
+double DeskControls::faderPosition() {
+    return percentTravelled(kFaderScroller, "width", "pointerwidth");
 }
 
 std::optional<Long> DeskControls::percentFromBottom(std::string_view name) {
-    const ButtonInfo* scroller = tables_.Buttons.find(name);
-    if (!scroller)
-        return std::nullopt;
-    return roundToLong(100 - ScrollerAxis::vertical(*scroller).travelled(scroller->StartWert, 100));
+    return roundToLong(100 - percentTravelled(name, "height", "pointerheight"));
 }
 
 std::optional<Long> DeskControls::FaderValueL() {
-    const auto position = faderPosition();
-    return position ? roundToLong(*position) : std::nullopt;
+    return roundToLong(faderPosition());
 }
 
 std::optional<Long> DeskControls::FaderValueR() {
-    const auto position = faderPosition();
-    return position ? roundToLong(100 - *position) : std::nullopt;
+    return roundToLong(100 - faderPosition());
 }
 
 std::optional<Long> DeskControls::SampleVolume() {

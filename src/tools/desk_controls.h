@@ -1,5 +1,6 @@
 #pragma once
 
+#include "description/named_values.h"
 #include "elements/scrollers.h"
 #include "elements/sliders.h"
 
@@ -18,8 +19,10 @@ public:
 
     static constexpr Long kFullVolume = 32767;
 
-    DeskControls(Tables& tables, Painter& painter, Scrollers& scrollers, Sliders& sliders)
-        : tables_(tables), painter_(painter), scrollers_(scrollers), sliders_(sliders) {}
+    DeskControls(Tables& tables, NamedValues& values, Painter& painter, Scrollers& scrollers,
+                 Sliders& sliders)
+        : tables_(tables), values_(values), painter_(painter), scrollers_(scrollers),
+          sliders_(sliders) {}
 
     /// The head's distance from the left and from the right end, in percent.
     std::optional<Long> FaderValueL();
@@ -45,9 +48,13 @@ public:
 private:
     std::optional<Long> MouseSpeedValue();
     std::optional<Long> percentFromBottom(std::string_view name);
-    std::optional<double> faderPosition();
+    double faderPosition();
+
+    /// Not finite for a scroller without a reading.
+    double percentTravelled(std::string_view name, std::string_view length, std::string_view head);
 
     Tables& tables_;
+    NamedValues& values_;
     Painter& painter_;
     Scrollers& scrollers_;
     Sliders& sliders_;

@@ -75,7 +75,8 @@ bool SpeechFiles::SyncListScroller(Long index) {
     // A file that was saved with no voice selected says -1, and its text is wanted all the same.
     list->setTopIndex(std::max(index, 0));
     return scrollers_.SetScrollerPosition(
-        kListScroller, list->headPosition(*scroller).value_or(scroller->PointerMin));
+        kListScroller,
+        list->headPosition(ScrollerAxis::vertical(*scroller)).value_or(scroller->PointerMin));
 }
 
 bool SpeechFiles::ShowVoiceName() {
