@@ -31,6 +31,16 @@ void sendKey(int key, bool down) {
                 (down ? 0 : KEYEVENTF_KEYUP) | (isExtended ? KEYEVENTF_EXTENDEDKEY : 0), 0);
 }
 
+/// When the pointer or the focus enters a window, Wine takes over the X server's idea of which keys
+/// are down, and so lets go of ours. It asks that server for the pointer only after 100 ms without
+/// input; by the time of the answer, all such news has arrived.
+void catchUpWithTheDisplay() {
+    Sleep(120);
+    POINT ignored;
+    GetCursorPos(&ignored);
+    GetQueueStatus(QS_ALLINPUT);
+}
+
 class Win32Host final : public EmbeddingHost {
 public:
     explicit Win32Host(Rect bounds) {
@@ -109,7 +119,11 @@ public:
         SetCursorPos(now.x + distance.x, now.y + distance.y);
     }
 
-    void hold(std::string_view key, bool down) override { sendKey(virtualKey(key), down); }
+    void hold(std::string_view key, bool down) override {
+        if (down)
+            catchUpWithTheDisplay();
+        sendKey(virtualKey(key), down);
+    }
 
     void type(std::string_view text) override {
         for (const char character : text) {
