@@ -11,9 +11,9 @@ namespace zomi::bench {
 namespace {
 
 /// The library on the real platform, shown on a virtual display, with a host that ignores it.
-class Session : private HostConnection {
+class Rig : private HostConnection {
 public:
-    Session(std::string_view mode, const std::string& elements, const std::string& bitmaps = "") {
+    Rig(std::string_view mode, const std::string& elements, const std::string& bitmaps = "") {
         test::writeApplication(folder, mode, elements, bitmaps);
         for (const auto* name : {"p", "a", "r", "btile", "htile"})
             folder.write("skins/grafiki/" + std::string(name) + ".bmp", greyBitmap());
@@ -76,7 +76,7 @@ public:
 };
 
 /// Persistent buttons, each with a bitmap of its own.
-Session crowd(int count) {
+Rig crowd(int count) {
     std::string elements;
     std::string bitmaps;
     for (int i = 0; i < count; ++i) {
@@ -93,60 +93,60 @@ enum class From { Xml, Caches };
 
 Measure opening(int count, From source) {
     return timed([=](benchmark::State& state) {
-        Session session = crowd(count);
-        session.start();
+        Rig rig = crowd(count);
+        rig.start();
         for (auto _ : state) {
             state.PauseTiming();
-            session.zomi.ZomiEnd();
+            rig.zomi.ZomiEnd();
             if (source == From::Xml)
-                session.removeCaches();
+                rig.removeCaches();
             state.ResumeTiming();
-            session.start();
+            rig.start();
         }
     });
 }
 
-void keepTicking(benchmark::State& state, Session& session) {
+void keepTicking(benchmark::State& state, Rig& rig) {
     for (auto _ : state)
-        session.zomi.ZomiLoop();
+        rig.zomi.ZomiLoop();
 }
 
 void idleTick(benchmark::State& state) {
-    Session session = crowd(1200);
-    session.show();
-    keepTicking(state, session);
+    Rig rig = crowd(1200);
+    rig.show();
+    keepTicking(state, rig);
 }
 
 void barePump(benchmark::State& state) {
-    Session session = crowd(1);
-    session.show();
+    Rig rig = crowd(1);
+    rig.show();
     for (auto _ : state)
         QCoreApplication::processEvents();
 }
 
 Measure patternTick(bool playing) {
     return timed([=](benchmark::State& state) {
-        Session session("PLIXA", test::elementsFor("PLIXA"));
-        session.show();
+        Rig rig("PLIXA", test::elementsFor("PLIXA"));
+        rig.show();
         if (playing)
-            session.zomi.StarteWave();
-        keepTicking(state, session);
+            rig.zomi.StarteWave();
+        keepTicking(state, rig);
     });
 }
 
 Measure scratchingTick(int waveSeconds) {
     return timed([=](benchmark::State& state) {
-        Session session("SCRATCH", test::elementsFor("SCRATCH"));
-        const auto& folder = session.folder;
-        session.show();
-        session.zomi.InitScratch(folder.write("long.wav", test::sawtoothWave(waveSeconds * 1000)),
-                                 folder / "take.flo", folder / "work.flo", 50, 0);
-        session.zomi.ModulBefehl("livescratchkey", "");
+        Rig rig("SCRATCH", test::elementsFor("SCRATCH"));
+        const auto& folder = rig.folder;
+        rig.show();
+        rig.zomi.InitScratch(folder.write("long.wav", test::sawtoothWave(waveSeconds * 1000)),
+                             folder / "take.flo", folder / "work.flo", 50, 0);
+        rig.zomi.ModulBefehl("livescratchkey", "");
         test::HostWindow hand({1000, 900, 10, 10});
         Long direction = 3;
         for (auto _ : state) {
             hand.movePointerBy({direction = -direction, 0});
-            session.zomi.ZomiLoop();
+            rig.zomi.ZomiLoop();
         }
     });
 }

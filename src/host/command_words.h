@@ -24,8 +24,9 @@ void addWindowWords(Interpreter& interpreter, Stage& stage, WindowDrag& drag,
                     platform::Dialogs& dialogs);
 
 /// close, invisible and visible, which act on whatever tool the mode has.
-void addSessionWords(Interpreter& interpreter, const Settings& settings, Switches& switches,
-                     UserInput& input, EventChannel& events, Vocoder& vocoder, VoiceDriver& voice);
+void addLifecycleWords(Interpreter& interpreter, const Settings& settings, Switches& switches,
+                       UserInput& input, EventChannel& events, Vocoder& vocoder,
+                       VoiceDriver& voice);
 
 void addPatternWords(Interpreter& interpreter, Switches& switches, StepMatrix& matrix,
                      BarLine& barLine);

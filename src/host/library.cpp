@@ -6,7 +6,7 @@ Library::Library(platform::Platform& services) : platform(services) {
     addElementWords(interpreter, tables, values, switches, persistence, presetState);
     addScrollerWords(interpreter, scrollers);
     addWindowWords(interpreter, stage, windowDrag, *platform.dialogs);
-    addSessionWords(interpreter, settings, switches, input, events, vocoder, voice);
+    addLifecycleWords(interpreter, settings, switches, input, events, vocoder, voice);
     addPatternWords(interpreter, switches, matrix, barLine);
     addEqualizerWords(interpreter, *equalizer, stores, presetState);
     addListWords(interpreter, settings, *list, voice);

@@ -80,8 +80,9 @@ void addWindowWords(Interpreter& interpreter, Stage& stage, WindowDrag& drag,
     words.add("meldung", [&](const Command& command) { dialogs.showMessage(command.value); });
 }
 
-void addSessionWords(Interpreter& interpreter, const Settings& settings, Switches& switches,
-                     UserInput& input, EventChannel& events, Vocoder& vocoder, VoiceDriver& voice) {
+void addLifecycleWords(Interpreter& interpreter, const Settings& settings, Switches& switches,
+                       UserInput& input, EventChannel& events, Vocoder& vocoder,
+                       VoiceDriver& voice) {
     WordTable& words = interpreter.words;
     words.add("close", [&](const Command&) {
         if (settings.mode() == Mode::RobotVoice)

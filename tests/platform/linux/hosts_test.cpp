@@ -13,8 +13,8 @@ namespace {
 
 using test::TempFolder;
 
-struct Session {
-    explicit Session(const TempFolder& home) {
+struct Workstation {
+    explicit Workstation(const TempFolder& home) {
         test::provideScreen();
         setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
         setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
@@ -23,9 +23,9 @@ struct Session {
     void pump() {}
 };
 
-struct ManagedSession : Session {
-    explicit ManagedSession(const TempFolder& home)
-        : Session(home),
+struct ManagedWorkstation : Workstation {
+    explicit ManagedWorkstation(const TempFolder& home)
+        : Workstation(home),
           manager({"openbox", "--sm-disable", "--startup", "touch " + home / "ready"}) {
         EXPECT_TRUE(test::runUntil([] {}, [&] { return home.has("ready"); }));
     }
@@ -34,8 +34,8 @@ struct ManagedSession : Session {
 };
 
 /// Has a Qt application of its own, which scales its windows by an awkward factor.
-struct QtSession : Session {
-    explicit QtSession(const TempFolder& home) : Session(home) {
+struct QtWorkstation : Workstation {
+    explicit QtWorkstation(const TempFolder& home) : Workstation(home) {
         static std::array<const char*, 4> arguments{"host", "-platform", "xcb", nullptr};
         static int count = 3;
         // Where the tests share one process, an earlier one has left the library's application.
@@ -62,9 +62,9 @@ std::unique_ptr<test::EmbeddingHost> openIn(Rect bounds, const TempFolder& home)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(In, EmbeddedFrame,
-                         testing::Values(Host{"Xlib", openIn<Session>},
-                                         Host{"Managed", openIn<ManagedSession>},
-                                         Host{"Qt", openIn<QtSession>}),
+                         testing::Values(Host{"Xlib", openIn<Workstation>},
+                                         Host{"Managed", openIn<ManagedWorkstation>},
+                                         Host{"Qt", openIn<QtWorkstation>}),
                          testing::PrintToStringParamName());
 
 bool weHaveTheFocus() {
