@@ -7,8 +7,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
            "leak:pa_xmalloc\n";
 }
 
+/// When the thread-local block of a loaded library happens to lie 16 bytes into a page, the checker
+/// takes what precedes it for an old glibc's header and crashes at exit. Without that guess the
+/// blocks are still scanned, as allocations of the dynamic loader.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 /// PulseAudio hands objects to its own thread through atomics that the race checker cannot see.
