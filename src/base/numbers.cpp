@@ -68,6 +68,10 @@ std::optional<Long> toLong(std::string_view text) {
     return value ? roundToLong(*value) : std::nullopt;
 }
 
+std::optional<Long> fromDecimal(std::string_view text) {
+    return parseWhole<Long>(text);
+}
+
 std::optional<std::uint32_t> fromHex(std::string_view digits) {
     if (digits.size() > 8)
         return std::nullopt;

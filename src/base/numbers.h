@@ -33,6 +33,9 @@ std::optional<double> toDouble(std::string_view text);
 /// toDouble(), then roundToLong().
 std::optional<Long> toLong(std::string_view text);
 
+/// Decimal digits with an optional minus sign, and nothing around them.
+std::optional<Long> fromDecimal(std::string_view text);
+
 /// One to eight hexadecimal digits and nothing else.
 std::optional<std::uint32_t> fromHex(std::string_view digits);
 

@@ -143,8 +143,10 @@ void Zomi_main::EventAuslösen(std::string& befehl, std::string& value1, std::st
     befehl = triple.befehl;
     value1 = triple.value1;
     value2 = triple.value2;
+    // Our own windows send plain decimal codes; anything else is no key at all.
     if (equalsNoCase(triple.befehl, "ZomiKeyCode") && library_.settings.scratches())
-        actOnKey(toLong(triple.value1).value_or(0));
+        if (const auto code = fromDecimal(triple.value1))
+            actOnKey(*code);
 }
 
 void Zomi_main::actOnKey(Long code) {
