@@ -107,8 +107,13 @@ TEST(Keys, OnlyAPlainDecimalCodeIsAKey) {
     rig.open("SCRATCH");
     rig.zomi->sendEvents = true;
     rig.key(51);
-    for (const auto& [code, share] : {std::pair{"&H31", 100}, {"49.4", 100}, {" 49", 100},
-                                      {"49 ", 100}, {"+49", 100}, {"", 100}, {"49", 0}}) {
+    for (const auto& [code, share] : {std::pair{"&H31", 100},
+                                      {"49.4", 100},
+                                      {" 49", 100},
+                                      {"49 ", 100},
+                                      {"+49", 100},
+                                      {"", 100},
+                                      {"49", 0}}) {
         std::string befehl = "ZomiKeyCode", value1 = code, value2 = "0";
         rig.zomi->EventAuslösen(befehl, value1, value2);
         EXPECT_EQ(rig.zomi->GetFaderValueL(), share) << '"' << code << '"';

@@ -3,11 +3,12 @@
 #include "platform/linux/paths.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,30 @@ std::string behindLinks(fs::path path) {
 bool isWritableFile(const std::string& path, const struct stat& status) {
     return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
            access(path.c_str(), W_OK) == 0;
+}
+
+/// Named after the target, so that what a killed save left behind is taken over by the next save of
+/// the same file rather than joined by another. Hashed, since the target's own name may be as long
+/// as a name can be.
+std::string temporaryName(const std::string& target, int attempt) {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const char byte : target)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    char name[40];
+    std::snprintf(name, sizeof name, ".zomi-%016llx-%d", static_cast<unsigned long long>(hash),
+                  attempt);
+    return fs::path(target).replace_filename(name);
+}
+
+/// The file is ours to write when no living save holds its lock (a killed one has let go of it), it
+/// still has the name that was opened, and no other name leads to it.
+bool claim(int number, const std::string& name) {
+    struct stat opened {
+    }, named{};
+    return flock(number, LOCK_EX | LOCK_NB) == 0 && fstat(number, &opened) == 0 &&
+           S_ISREG(opened.st_mode) && opened.st_nlink == 1 && lstat(name.c_str(), &named) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+           ftruncate(number, 0) == 0;
 }
 
 } // namespace
@@ -75,16 +100,23 @@ int Replacement::create() {
     if (target_.empty() || (replaces && !isWritableFile(target_, old)))
         return -1;
 
-    // Not made from the target's name, which may be as long as a name can be.
-    const std::string name =
-        fs::path(target_).replace_filename(".zomi-" + std::to_string(std::random_device()()));
-    const int number = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (number < 0)
-        return -1;
-    temporary_ = name;
-    if (replaces)
-        fchmod(number, old.st_mode & 0777);
-    return number;
+    // A second name only while another save of the same file is under way.
+    constexpr int kNames = 8;
+    for (int attempt = 0; attempt < kNames; ++attempt) {
+        const std::string name = temporaryName(target_, attempt);
+        const int number =
+            open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (number < 0)
+            continue;
+        if (claim(number, name)) {
+            temporary_ = name;
+            if (replaces)
+                fchmod(number, old.st_mode & 0777);
+            return number;
+        }
+        close(number);
+    }
+    return -1;
 }
 
 bool Replacement::commit() {

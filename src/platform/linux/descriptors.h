@@ -26,7 +26,8 @@ private:
     int number_;
 };
 
-/// A file in the making beside the one it is to replace. Without commit() it leaves nothing behind.
+/// A file in the making beside the one it is to replace. Without commit() it leaves nothing behind;
+/// a process killed half-way leaves one hidden file, which the next save of the same target reuses.
 class Replacement {
 public:
     explicit Replacement(std::string_view path);

@@ -2,6 +2,11 @@
 
 #include "base/text.h"
 
+#include <cstdint>
+#include <cwchar>
+#include <cwctype>
+#include <iterator>
+
 namespace zomi::platform::win32 {
 namespace {
 
@@ -15,6 +20,37 @@ bool leadsToDevice(std::string_view fullPath) {
     if (parts[0] == "?")
         return !parts[1].ends_with(':') && !equalsNoCase(parts[1], "UNC");
     return equalsNoCase(parts[1], "pipe");
+}
+
+/// Named after the target, so that what a killed save left behind is taken over by the next save of
+/// the same file rather than joined by another. Hashed, since the target's own name may be as long
+/// as a name can be; without case, as the system compares names.
+std::wstring temporaryName(const std::wstring& target, int attempt) {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const wchar_t unit : target)
+        hash = (hash ^ static_cast<std::uint16_t>(towlower(unit))) * 1099511628211ULL;
+    wchar_t name[40];
+    swprintf(name, std::size(name), L"~zomi%016llx-%d.tmp", static_cast<unsigned long long>(hash),
+             attempt);
+    return target.substr(0, target.rfind(L'\\') + 1) + name;
+}
+
+/// Open and emptied when no living save has it open (a killed one has let go of it), and it is a
+/// plain file that no other name or link leads to.
+KernelHandle claim(const std::wstring& path) {
+    const HANDLE opened =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return nullptr;
+    KernelHandle file(opened);
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool plain = GetFileType(opened) == FILE_TYPE_DISK &&
+                       GetFileInformationByHandle(opened, &information) &&
+                       !(information.dwFileAttributes &
+                         (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+                       information.nNumberOfLinks == 1;
+    return plain && SetEndOfFile(opened) ? std::move(file) : nullptr;
 }
 
 } // namespace
@@ -53,14 +89,13 @@ Replacement::Replacement(std::string_view target) : target_(systemPath(target)) 
     if (target_.empty() || target_.ends_with(L'\\') || mustStay)
         return;
 
-    const std::wstring folder = target_.substr(0, target_.rfind(L'\\') + 1);
-    for (DWORD number = GetCurrentThreadId();; ++number) {
-        const std::wstring path = folder + L"~zomi" + std::to_wstring(number) + L".tmp";
-        file_ = openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+    // A second name only while another save of the same file is under way.
+    constexpr int kNames = 8;
+    for (int attempt = 0; attempt < kNames && !file_; ++attempt) {
+        const std::wstring path = temporaryName(target_, attempt);
+        file_ = claim(path);
         if (file_)
             path_ = path;
-        if (file_ || GetLastError() != ERROR_FILE_EXISTS)
-            return;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/linux/descriptors.h"
 #include "platform/platform.h"
 #include "support/linux/child_process.h"
 #include "support/temp_folder.h"
@@ -43,6 +44,17 @@ TEST_F(LinuxFiles, ReplacingKeepsModesAndLinks) {
     EXPECT_TRUE(files.replace(folder / "dangling", "new"));
     EXPECT_EQ(folder.read("future"), "new");
     EXPECT_FALSE(files.replace(folder / "circle", "new"));
+}
+
+TEST_F(LinuxFiles, TwoSavesOfOneFileAtOnceKeepApart) {
+    const std::string path = folder.write("user/file", "old");
+    Replacement first(path), second(path);
+    ASSERT_TRUE(first.file().write("first") && second.file().write("second"));
+    ASSERT_TRUE(second.commit());
+    EXPECT_EQ(folder.read("user/file"), "second");
+    ASSERT_TRUE(first.commit());
+    EXPECT_EQ(folder.read("user/file"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "user"), {}), 1);
 }
 
 TEST_F(LinuxFiles, PipesAndDevicesAreNoFiles) {
@@ -106,7 +118,9 @@ struct Saving : LinuxFiles, testing::WithParamInterface<Way> {
 
     auto entries() const { return std::distance(fs::directory_iterator(folder / "user"), {}); }
 
-    void TearDown() override { EXPECT_EQ(folder.read("user/file").substr(0, 10), "old"); }
+    void TearDown() override { EXPECT_EQ(folder.read("user/file") == "old", !saved); }
+
+    bool saved = false;
 
     const std::string bytes = std::string(1 << 20, 'x');
     const std::string source = folder.write("source", bytes);
@@ -120,6 +134,18 @@ TEST_P(Saving, AFullDiskLeavesTheOldFile) {
 
 TEST_P(Saving, BeingKilledHalfWayLeavesTheOldFile) {
     EXPECT_EXIT(saveWithLittleRoom(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+}
+
+TEST_P(Saving, TheNextSaveLeavesNothingOfTheKilledOnes) {
+    folder.write("user/.zomi-0123456789abcdef-0", "not ours");
+    for (int kill = 0; kill < 3; ++kill)
+        EXPECT_EXIT(saveWithLittleRoom(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(entries(), 3);
+
+    saved = save();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(folder.read("user/.zomi-0123456789abcdef-0"), "not ours");
 }
 
 TEST_P(Saving, AReadOnlyFolderLeavesTheOldFile) {

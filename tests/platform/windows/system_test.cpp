@@ -1,10 +1,14 @@
 #include "platform/platform.h"
+#include "platform/windows/file_access.h"
 #include "support/embedding_host.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace zomi::platform {
 namespace {
@@ -21,6 +25,30 @@ TEST(WindowsFiles, DevicesAndPipesAreNoFiles) {
         EXPECT_FALSE(files->copy(source, path)) << path;
     }
     EXPECT_EQ(files->read(R"(\\?\)" + source), "bytes");
+}
+
+TEST(WindowsFiles, TheNextSaveLeavesNothingOfTheKilledOnes) {
+    const auto files = createPlatform().files;
+    const test::TempFolder folder;
+    const std::string target = folder.write("user/file", "old");
+    folder.write("user/~zomi1.tmp", "not ours");
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder / "user"), {});
+    };
+
+    // What a killed save leaves: a file written in part, whose handle the system has closed.
+    std::vector<std::unique_ptr<win32::Replacement>> killed;
+    for (int kill = 0; kill < 3; ++kill) {
+        killed.push_back(std::make_unique<win32::Replacement>(target));
+        ASSERT_TRUE(win32::writeAll(killed.back()->file(), "half"));
+        killed.back()->handOver();
+    }
+    EXPECT_EQ(entries(), 3);
+
+    EXPECT_TRUE(files->replace(target, "new"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(folder.read("user/file"), "new");
+    EXPECT_EQ(folder.read("user/~zomi1.tmp"), "not ours");
 }
 
 TEST(WindowsFiles, TheTraceGrowsAtTheRootOfDriveC) {
