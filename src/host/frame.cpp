@@ -27,7 +27,10 @@ void ZmFrame::unload() {
         element->unload();
     tips_.sceneCloses();
     pointer_.sceneCloses();
+    // A turntable that the host started goes on turning; it stops only when the host stops it.
+    KeyedList turning = std::move(work_.RunningTables);
     work_ = {};
+    work_.RunningTables = std::move(turning);
     stage_ = {};
     window_.reset();
 }

@@ -21,7 +21,8 @@ public:
     /// Makes a new, hidden window, where there is a display.
     void load(const AppInfo& application);
 
-    /// Takes the element windows with it, and leaves no work for the tick behind.
+    /// Takes the element windows with it, and leaves no work for the tick behind but the turning of
+    /// the left turntable.
     void unload();
 
 private:

@@ -44,7 +44,7 @@ TEST(Lifecycle, TheWindowKeepsItsSizeButItsImageCoversTheScaledScene) {
     EXPECT_EQ(rig.zomi->GetSizeX("other"), 0);
 }
 
-TEST(Lifecycle, FunctionKeysCloseAndOpenTheSceneAndNoWorkOutlivesIt) {
+TEST(Lifecycle, FunctionKeysCloseAndOpenTheSceneAndOnlyTheTurningTableOutlivesIt) {
     Rig rig;
     rig.open("SCRATCH");
     const Long first = rig.zomi->GetHwnd();
@@ -59,7 +59,8 @@ TEST(Lifecycle, FunctionKeysCloseAndOpenTheSceneAndNoWorkOutlivesIt) {
     rig.tick();
     rig.events();
     rig.tick(100);
-    EXPECT_THAT(rig.events(), IsEmpty());
+    EXPECT_THAT(rig.events(), ElementsAre(sent("setturntable_l", "16")));
+    EXPECT_EQ(rig["TURNTABLECENTER_L"].StartWert, 16);
     rig.zomi->ZomiStart();
     EXPECT_EQ(rig.desktop.windows.all.size(), 2U);
 }
