@@ -15,8 +15,11 @@ void Turntables::sendAngle(std::string word, Long& angle) {
 
 Wide Turntables::leftAngleNow() const {
     const platform::Milliseconds now = clock_.now();
-    const double elapsed = now - LeftTableStart.value_or(now);
-    return static_cast<Wide>(roundHalfEven(elapsed * LeftTableSpeed / kPerDegree));
+    // Signed, since a table that turned backwards before its speed changed may count from a start
+    // that is still ahead.
+    const auto elapsed = static_cast<Long>(now - LeftTableStart.value_or(now));
+    return static_cast<Wide>(
+        roundHalfEven(static_cast<double>(elapsed) * LeftTableSpeed / kPerDegree));
 }
 
 void Turntables::TurnTableStart_L(Long speed) {
@@ -43,9 +46,11 @@ void Turntables::TurnTableSetSpeed(Long speed) {
     if (LeftTableRunning) {
         if (speed <= 0)
             return;
-        const auto withinTurn = static_cast<double>((leftAngleNow() % 360 + 360) % 360);
-        LeftTableStart = clock_.now() - static_cast<platform::Milliseconds>(
-                                            roundHalfEven(withinTurn * kPerDegree / speed));
+        // The remainder keeps its sign, so a table that turned backwards goes on from the angle
+        // that it shows.
+        const auto withinTurn = static_cast<double>(leftAngleNow() % 360);
+        const Long sinceStart = roundToLong(withinTurn * kPerDegree / speed).value_or(0);
+        LeftTableStart = clock_.now() - static_cast<platform::Milliseconds>(sinceStart);
     }
     LeftTableSpeed = speed;
 }

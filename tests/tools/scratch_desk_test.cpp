@@ -63,14 +63,19 @@ TEST_F(ScratchDesk, TheLeftTableKeepsItsAngleAtANewSpeedAndTurnsForHours) {
         const auto seen = events();
         return seen.empty() ? "none" : seen.back().value2;
     };
-    zomi->PlayLeft(1000);
-    EXPECT_EQ(angleAfter(600), "100");
-    EXPECT_EQ(angleAfter(0), "none");
-    zomi->SetSpeed(2000);
-    EXPECT_EQ(angleAfter(60), "120");
-    EXPECT_EQ(angleAfter(1080 * 10'000 + 30), "130");
-    zomi->StopLeft();
-    EXPECT_EQ(angleAfter(500), "0");
+    // A speed set while the table stands is kept when it starts, and may turn it backwards.
+    for (auto [stored, started, faster, later] :
+         {std::tuple{0, "100", "120", "130"}, {-1000, "-100", "-80", "290"}}) {
+        zomi->SetSpeed(stored);
+        zomi->PlayLeft(1000);
+        EXPECT_EQ(angleAfter(600), started);
+        EXPECT_EQ(angleAfter(0), "none");
+        zomi->SetSpeed(2000);
+        EXPECT_EQ(angleAfter(60), faster);
+        EXPECT_EQ(angleAfter(1080 * 10'000 + 30), later);
+        zomi->StopLeft();
+        EXPECT_EQ(angleAfter(500), "0");
+    }
 }
 
 TEST_F(ScratchDesk, LiveScratchingSoundsUntilAPressAndGivesThePointerBack) {
