@@ -38,8 +38,8 @@ public:
     void Start() override;
     void unload() override;
 
-    /// Draws the picture anew, with the needle where it is.
-    void CloseScratchRestart();
+    /// Ends playback, and draws the needle where it is and the host's flow too.
+    void CloseScratchRestart() override;
 
     /// Ends playback and releases the picture.
     void Ende();

@@ -98,7 +98,8 @@ bool Vocoder::sourcesUsable() {
 }
 
 void Vocoder::LoadVocoderWave(std::string elementName, std::string wavePath) {
-    if (const auto display = stage_.windowOf<zm_WaveShow>(tables_.Buttons.find(elementName))) {
+    // The scratch display takes a wave in the same way.
+    if (const auto display = stage_.windowOf<WaveWindow>(tables_.Buttons.find(elementName))) {
         display->SetWavFile(wavePath);
         display->CloseScratchRestart();
     }

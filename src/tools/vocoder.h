@@ -41,8 +41,8 @@ public:
     /// Sends the engine what the three scrollers say.
     void SetVocoderParameters();
 
-    /// Shows the wave in a display and stops playback. A usable file in one of the two vocoder
-    /// displays becomes the carrier or the modulator.
+    /// Shows the wave in any display of waves and stops playback. A usable file in one of the two
+    /// vocoder displays becomes the carrier or the modulator.
     void LoadVocoderWave(std::string elementName, std::string wavePath);
     void reloadWaves();
 

@@ -18,6 +18,9 @@ public:
     /// Draws the wave into the engine's picture.
     void LadeSample();
 
+    /// Draws the picture anew from the wave file, and shows it.
+    virtual void CloseScratchRestart() = 0;
+
     void unload() override { window_.reset(); }
 
 protected:
@@ -46,8 +49,7 @@ public:
 
     void Start() override;
 
-    /// Draws the picture again.
-    void CloseScratchRestart();
+    void CloseScratchRestart() override;
 
     /// Releases the engine's picture; the window goes on showing its copy.
     void Ende() { engine_.scratchDeleteBitmap(); }

@@ -150,6 +150,14 @@ TEST_F(ScratchDesk, NeedleAndPenShareThePress) {
     EXPECT_EQ(library->scratchDisplay->atNeedle(1), 1);
 }
 
+TEST_F(ScratchDesk, TheHostShowsAnotherSampleInTheScratchDisplay) {
+    const PixelBuffer before = display().screen;
+    const std::string shorter = folder.write("short.wav", sawtoothWave(100));
+    zomi->LoadShowWave("zm_scratch", shorter);
+    EXPECT_EQ(library->scratchDisplay->wavFile(), shorter);
+    EXPECT_NE(display().screen, before);
+}
+
 TEST_F(ScratchDesk, OnlyACompleteTakeIsHandedToTheHost) {
     prepare("take.flo");
     zomi->ModulBefehl("playscratch", "");
