@@ -13,8 +13,11 @@ void Zomi_main::InitScratch(const std::string& samplePath, const std::string& fl
     SetScratchMouseSpeed(mouseSpeed);
     SetFlowFile(floFilePath);
     SetTempFile(tmpFile);
-    // When there is nothing to copy, the working file keeps what it holds.
-    static_cast<void>(library_.platform.files->copy(floFilePath, tmpFile));
+    // The copy replaces the working file whole. A sample without a flow of its own starts with no
+    // working flow rather than the last take; a flow file that is its own working copy stays.
+    platform::Files& files = *library_.platform.files;
+    if (!files.copy(floFilePath, tmpFile) && !files.exists(floFilePath))
+        files.remove(tmpFile);
     SetFadenPos(fadenPosition);
     SetPitchSpeed(pitchSpeed);
     library_.scratchDisplay->LadeSample();

@@ -19,8 +19,8 @@ struct ScratchDesk : Test, Rig {
         prepare("work.flo");
     }
 
-    void prepare(std::string_view working) {
-        zomi->InitScratch(folder / "sample.wav", folder / "take.flo", folder / working, 50, 0);
+    void prepare(std::string_view working, std::string_view flow = "take.flo") {
+        zomi->InitScratch(folder / "sample.wav", folder / flow, folder / working, 50, 0);
         events();
     }
 
@@ -159,10 +159,17 @@ TEST_F(ScratchDesk, TheHostShowsAnotherSampleInTheScratchDisplay) {
 }
 
 TEST_F(ScratchDesk, OnlyACompleteTakeIsHandedToTheHost) {
-    prepare("take.flo");
-    zomi->ModulBefehl("playscratch", "");
-    EXPECT_THAT(events(),
-                ElementsAre(sent("playscratch"), sent("PlayWave", folder / "savetemp.wav")));
+    // A sample without a flow has no take, not the one before it; a flow that is its own working
+    // copy, under any spelling, is kept.
+    const std::vector<Triple> played = {sent("playscratch"),
+                                        sent("PlayWave", folder / "savetemp.wav")};
+    for (auto [flow, working, handed] : {std::tuple{"new.flo", "work.flo", false},
+                                         {"TAKE.FLO", "take.flo", true},
+                                         {"take.flo", "take.flo", true}}) {
+        prepare(working, flow);
+        zomi->ModulBefehl("playscratch", "");
+        EXPECT_EQ(events(), handed ? played : std::vector{played.front()}) << flow;
+    }
     EXPECT_EQ(waves.format(folder / "savetemp.wav").value().frames, 8820);
 
     folder.write("take.flo", "");
