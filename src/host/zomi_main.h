@@ -124,6 +124,8 @@ private:
     void SetTurnTable_L(Long& angle);
     void SetTurnTable_R(Long& angle);
     void SetMouseSpeedScroller(Long percent);
+    /// Nothing for a desk without a mouse-speed scroller.
+    std::optional<Long> readMouseScratchSpeed();
     void SetNullCursor();
 
     Library& library_;

@@ -9,8 +9,9 @@ void Zomi_main::InitScratch(const std::string& samplePath, const std::string& fl
     const TraceScope scope(library_.trace, "InitScratch");
     CloseScratchRestart();
     library_.scratchDisplay->SetWavFile(samplePath);
-    Long mouseSpeed = GetMouseScratchSpeed();
-    SetScratchMouseSpeed(mouseSpeed);
+    // Without a scroller to read, the display keeps the speed that it has.
+    if (std::optional<Long> mouseSpeed = readMouseScratchSpeed())
+        SetScratchMouseSpeed(*mouseSpeed);
     SetFlowFile(floFilePath);
     SetTempFile(tmpFile);
     // The copy replaces the working file whole. A sample without a flow of its own starts with no
@@ -135,8 +136,7 @@ void Zomi_main::SetVolume(Long volume) {
 }
 
 Long Zomi_main::GetMouseScratchSpeed() {
-    const TraceScope scope(library_.trace, "GetMouseScratchSpeed");
-    return library_.desk.MouseScratchSpeed().value_or(0);
+    return readMouseScratchSpeed().value_or(0);
 }
 
 void Zomi_main::SetScratchMouseSpeed(Long& mousespeed) {
@@ -197,6 +197,11 @@ void Zomi_main::SetTurnTable_L(Long& angle) {
 void Zomi_main::SetTurnTable_R(Long& angle) {
     const TraceScope scope(library_.trace, "SetTurnTable_R");
     library_.turntables.SetTableAngle_R(angle);
+}
+
+std::optional<Long> Zomi_main::readMouseScratchSpeed() {
+    const TraceScope scope(library_.trace, "GetMouseScratchSpeed");
+    return library_.desk.MouseScratchSpeed();
 }
 
 void Zomi_main::SetMouseSpeedScroller(Long percent) {

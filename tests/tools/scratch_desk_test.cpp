@@ -14,8 +14,8 @@ using platform::PointerShape;
 using platform::WindowEvents;
 
 struct ScratchDesk : Test, Rig {
-    ScratchDesk() {
-        open("SCRATCH");
+    explicit ScratchDesk(std::string_view elements = "") {
+        open("SCRATCH", elements);
         prepare("work.flo");
     }
 
@@ -37,6 +37,19 @@ struct ScratchDesk : Test, Rig {
                 heard = heard || std::abs(sample) > 0.05F;
         }
         return heard;
+    }
+};
+
+/// A desk whose mouse speed the host alone sets.
+struct DeskWithoutMouseSpeed : ScratchDesk {
+    DeskWithoutMouseSpeed() : ScratchDesk(withoutMouseSpeedScroller()) {}
+
+    static std::string withoutMouseSpeedScroller() {
+        std::string elements = elementsFor("SCRATCH");
+        const std::string_view name = kMouseSpeedScroller;
+        for (auto at = elements.find(name); at != std::string::npos; at = elements.find(name))
+            elements.replace(at, name.size(), "SPARE_SCROLLER");
+        return elements;
     }
 };
 
@@ -105,6 +118,15 @@ TEST_F(ScratchDesk, LiveScratchingSoundsUntilAPressAndGivesThePointerBack) {
     zomi->ZomiEnd();
     EXPECT_EQ(desktop.confinement, std::nullopt);
     EXPECT_EQ(desktop.shape, PointerShape::Default);
+}
+
+TEST_F(DeskWithoutMouseSpeed, TheDisplayKeepsItsSpeedAndScratches) {
+    Long speed = 700;
+    zomi->SetScratchMouseSpeed(speed);
+    prepare("work.flo");
+    EXPECT_EQ(library->scratchDisplay->mouseSpeed(), 700);
+    key('R');
+    EXPECT_TRUE(scratchFor(300));
 }
 
 TEST_F(ScratchDesk, NoTakeStartsOnceTheHostHasEndedTheSceneFromItsCommand) {
