@@ -14,11 +14,12 @@ void Zomi_main::InitScratch(const std::string& samplePath, const std::string& fl
         SetScratchMouseSpeed(*mouseSpeed);
     SetFlowFile(floFilePath);
     SetTempFile(tmpFile);
-    // The copy replaces the working file whole. A sample without a flow of its own starts with no
-    // working flow rather than the last take; a flow file that is its own working copy stays.
+    // The old working file goes, so that a sample without a flow of its own starts with no working
+    // flow rather than the last take. Copying first keeps a flow file that is its own working copy,
+    // under whatever spelling: that copy cannot fail, so what a failed one leaves is no flow file.
     platform::Files& files = *library_.platform.files;
-    if (!files.copy(floFilePath, tmpFile) && !files.exists(floFilePath))
-        files.remove(tmpFile);
+    if (!files.copy(floFilePath, tmpFile) && files.remove(tmpFile))
+        static_cast<void>(files.copy(floFilePath, tmpFile));
     SetFadenPos(fadenPosition);
     SetPitchSpeed(pitchSpeed);
     library_.scratchDisplay->LadeSample();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engines/flow.h"
 
 namespace zomi::test {
@@ -185,7 +187,11 @@ TEST_F(ScratchDesk, OnlyACompleteTakeIsHandedToTheHost) {
     // copy, under any spelling, is kept.
     const std::vector<Triple> played = {sent("playscratch"),
                                         sent("PlayWave", folder / "savetemp.wav")};
+    // A write-protected working file is removed, and a fresh copy takes its place.
+    folder.write("locked.flo", "");
+    std::filesystem::permissions(folder / "locked.flo", std::filesystem::perms::owner_read);
     for (auto [flow, working, handed] : {std::tuple{"new.flo", "work.flo", false},
+                                         {"take.flo", "locked.flo", true},
                                          {"TAKE.FLO", "take.flo", true},
                                          {"take.flo", "take.flo", true}}) {
         prepare(working, flow);
