@@ -1,6 +1,32 @@
 #include "elements/scrollers.h"
 
 namespace zomi {
+namespace {
+
+std::optional<Long> centreAt(ScrollerAxis axis, bool vertical, Long share, Long fullScale) {
+    // The products stay within 32 bits like all whole numbers here. A share so far off the scale
+    // that they would not is refused, rather than taken for one of the ends.
+    const auto travel = narrow(Wide{axis.length} - axis.head);
+    auto fromStart = narrow(Wide{share} * fullScale);
+    if (vertical && fromStart)
+        fromStart = narrow(Wide{fullScale} * fullScale - *fromStart);
+    const auto product = travel && fromStart ? narrow(Wide{*travel} * *fromStart) : std::nullopt;
+    if (!product)
+        return std::nullopt;
+    double centre =
+        (*product / static_cast<double>(fullScale) + fullScale / 2.0 * axis.head) / fullScale;
+    // A head of odd length would stop one pixel short of the bottom.
+    if (share == 0 && vertical)
+        centre = *travel + (axis.head + 1.0) / 2;
+    return roundToLong(centre);
+}
+
+Long withinLimits(const ButtonInfo& scroller, Long centre) {
+    return centre < scroller.PointerMin ? scroller.PointerMin
+                                        : std::min(centre, scroller.PointerMax);
+}
+
+} // namespace
 
 std::optional<ScrollerAxis> ScrollerAxis::of(const ButtonInfo& scroller) {
     if (scroller.isHorizontal())
@@ -95,7 +121,7 @@ const BitmapInfo* Scrollers::loadedBitmap(std::string_view name) {
 
 void Scrollers::MoveScroller(std::string_view name, Long delta) {
     if (ButtonInfo* scroller = tables_.Buttons.find(name))
-        placeHead(*scroller, saturate(Wide{scroller->StartWert} + delta));
+        placeHead(*scroller, withinLimits(*scroller, saturate(Wide{scroller->StartWert} + delta)));
 }
 
 void Scrollers::ResizeScrollerHead(std::string_view name, Long delta) {
@@ -125,28 +151,25 @@ void Scrollers::setShare(std::string_view name, Long share, Long fullScale) {
     ButtonInfo* scroller = tables_.Buttons.find(name);
     if (!scroller)
         return;
-    double centre = 0;
+    Long centre = 0;
     if (const auto axis = ScrollerAxis::of(*scroller)) {
-        const double travel = static_cast<double>(axis->length) - axis->head;
-        const double fromStart =
-            scroller->isHorizontal() ? share : static_cast<double>(fullScale) - share;
-        centre = (travel * fromStart + fullScale / 2.0 * axis->head) / fullScale;
-        // A head of odd length would stop one pixel short of the bottom.
-        if (share == 0 && scroller->isVertical())
-            centre = travel + (axis->head + 1.0) / 2;
+        const auto shared = centreAt(*axis, scroller->isVertical(), share, fullScale);
+        if (!shared)
+            return;
+        centre = *shared;
     }
-    constexpr double kFar = 1e9;
-    placeHead(*scroller, roundToLong(std::clamp(centre, -kFar, kFar)).value_or(0));
+    placeHead(*scroller, withinLimits(*scroller, centre));
 }
 
 bool Scrollers::SetScrollerPosition(std::string_view name, Long position) {
     ButtonInfo* scroller = tables_.Buttons.find(name);
-    return scroller && placeHead(*scroller, position);
+    // Held below the far end first, so that a head longer than its bar rests at the start.
+    return scroller && placeHead(*scroller, std::max(std::min(position, scroller->PointerMax),
+                                                     scroller->PointerMin));
 }
 
 bool Scrollers::placeHead(ButtonInfo& scroller, Long centre) {
-    scroller.StartWert =
-        centre < scroller.PointerMin ? scroller.PointerMin : std::min(centre, scroller.PointerMax);
+    scroller.StartWert = centre;
     return PaintScroller(scroller);
 }
 

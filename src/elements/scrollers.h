@@ -40,11 +40,13 @@ public:
     void MoveScroller(std::string_view name, Long delta);
     void ResizeScrollerHead(std::string_view name, Long delta);
 
-    /// 0 is the left end of a horizontal bar and the bottom of a vertical one.
+    /// 0 is the left end of a horizontal bar and the bottom of a vertical one. A share too far off
+    /// the scale to be worked out in 32 bits leaves the head as it is.
     void SetScrollerPercent(std::string_view name, Long percent);
     void SetScrollerValue(std::string_view name, Long thousandths);
 
-    /// Sets the head's centre, in pixels. False when there is no such scroller to be painted.
+    /// Sets the head's centre, in pixels, within its limits. False when there is no such scroller
+    /// to be painted.
     [[nodiscard]] bool SetScrollerPosition(std::string_view name, Long position);
 
     /// See ScrollerAxis::value().

@@ -22,16 +22,52 @@ TEST(Scrollers, CommandsPlaceAndResizeTheHead) {
              Case{"SetScrollerToValue", "H$%$many", "H", 69},
              Case{"SetScrollerToValue", "H", "H", 69},
              Case{"increasescroller", "H", "H", 67},
-             Case{"SetScrollerToValue", "H$%$2147483647", "H", 190},
+             Case{"SetScrollerToValue", "H$%$2147483647", "H", 67},
+             Case{"SetScrollerToValue", "H$%$119305", "H", 67},
+             Case{"SetScrollerToValue", "H$%$-119305", "H", 67},
+             Case{"SetScrollerToValue", "H$%$119304", "H", 190},
              Case{"decreasescroller", "H", "H", 190},
              Case{"increaseScrollerhead", "H", "H", 175},
              Case{"SetScrollerToValue", "V$%$0", "V", 189},
+             Case{"SetScrollerToValue", "V$%$122000", "V", 189},
+             Case{"SetScrollerToValue", "V$%$121000", "V", 11},
              Case{"SetScrollerToValue", "V$%$100", "V", 12},
          }) {
         rig.zomi->ModulBefehl(c.word, c.value);
         EXPECT_EQ(rig[c.name].StartWert, c.centre) << c.word << ' ' << c.value;
     }
-    EXPECT_EQ(rig.library->scrollers.GetScrollerValue("V"), 997);
+    Scrollers& scrollers = rig.library->scrollers;
+    EXPECT_EQ(scrollers.GetScrollerValue("V"), 997);
+
+    scrollers.SetScrollerValue("H", 500);
+    rig.frame().repainted.clear();
+    scrollers.SetScrollerValue("H", 14317);
+    EXPECT_EQ(rig["H"].StartWert, 100) << "too far off the scale for 32 bits";
+    EXPECT_THAT(rig.frame().repainted, IsEmpty());
+    scrollers.SetScrollerValue("H", 14316);
+    EXPECT_EQ(rig["H"].StartWert, 175);
+}
+
+TEST(Scrollers, APositionIsHeldBelowTheFarEndBeforeItIsRaisedToTheStart) {
+    Rig rig;
+    rig.open("SCRATCH", scroller("SHORT", {0, 0, 8, 10}, 0, "<VALUES POINTERHEIGHT='30'/>") +
+                            scroller("V", {20, 0, 8, 200}, 50));
+    Scrollers& scrollers = rig.library->scrollers;
+    ASSERT_EQ(std::tie(rig["SHORT"].PointerMin, rig["SHORT"].PointerMax), std::tuple(15, -5));
+    for (const auto& [name, position, centre] : {
+             std::tuple{"SHORT", 40, 15},
+             {"SHORT", -40, 15},
+             {"V", 300, 190},
+             {"V", -3, 10},
+             {"V", 77, 77},
+         }) {
+        EXPECT_TRUE(scrollers.SetScrollerPosition(name, position));
+        EXPECT_EQ(rig[name].StartWert, centre) << name << ' ' << position;
+    }
+    EXPECT_FALSE(scrollers.SetScrollerPosition("NONE", 0));
+
+    scrollers.MoveScroller("SHORT", 1);
+    EXPECT_EQ(rig["SHORT"].StartWert, -5) << "a move is raised to the start first";
 }
 
 TEST(Scrollers, TilesEndFlushWithTheirSpanAndCapsSitOnTheHead) {
