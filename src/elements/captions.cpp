@@ -43,7 +43,9 @@ void Captions::takeStyle(const BitmapInfo& bitmap) {
     platform::TextStyle& style = stage_.captionStyle;
     if (!bitmap.Font.empty())
         style.font.name = bitmap.Font;
-    if (const auto size = floorToLong(correctedFontSize(bitmap.FontSize, desktop_));
+    // The size to correct is the one that the font really gets, in whole pixels, so a caption is
+    // no taller than the skin was drawn for.
+    if (const auto size = floorToLong(correctedFontSize(text_.madeSize(bitmap.FontSize), desktop_));
         size && platform::Font::isValidSize(*size))
         style.font.size = *size;
     style.font.bold = containsNoCase(bitmap.Style, "bold");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/interface.h"
+#include "base/numbers.h"
 #include "base/pixels.h"
 
 #include <string>
@@ -18,6 +19,17 @@ struct Font {
     static constexpr bool isValidSize(Long points) { return points >= 1 && points <= 2048; }
 };
 
+/// Fonts are made in whole pixels: the nearest number to the size asked for, at that resolution.
+inline Long fontPixels(Long points, Long dotsPerInch) {
+    constexpr Wide kPointsPerInch = 72;
+    return saturate((Wide{points} * dotsPerInch * 2 + kPointsPerInch) / (2 * kPointsPerInch));
+}
+
+/// The size in points of the font that is made for a request of that many points.
+inline double madeFontSize(Long points, Long dotsPerInch) {
+    return fontPixels(points, dotsPerInch) * 72.0 / dotsPerInch;
+}
+
 enum class TextLayout {
     /// One line, centred both ways.
     Caption,
@@ -29,6 +41,10 @@ enum class TextLayout {
 /// is drawn and everything measures zero. Host thread only.
 class TextPainter : public Interface {
 public:
+    /// The size in points that a font of Font::size points really has, which need not be whole:
+    /// 10 points at 96 dots per inch are made 13 pixels high, which are 9.75 points.
+    virtual double madeSize(Long points) = 0;
+
     virtual Size measure(std::string_view text, const Font& font, TextLayout layout) = 0;
 
     /// Draws over what the image holds, clipped to area.

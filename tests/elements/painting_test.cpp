@@ -50,5 +50,29 @@ TEST(Painting, CaptionsAreLookedUpEscapedAndShortened) {
     EXPECT_EQ(std::tie(rig.text.lastFont.size, rig.text.lastFont.bold), std::tuple(8, true));
 }
 
+TEST(Painting, ACaptionIsSizedByTheWholePixelsItsFontGets) {
+    struct Case {
+        Long points;
+        Long dpi;
+        Long drawn;
+    };
+    Rig rig;
+    rig.open("SCRATCH", captioned("SCRATCH_SAMPLENAME", {0, 0, 70, 20}, "scratch_name_p"));
+    BitmapInfo& bitmap = *rig.library->tables.Bitmaps.find("scratch_name_p");
+    for (const Case& c : {
+             Case{10, 96, 9},
+             Case{12, 96, 12},
+             Case{7, 96, 6},
+             Case{0, 96, 6},
+             Case{10, 120, 8},
+             Case{13, 120, 10},
+         }) {
+        bitmap.FontSize = c.points;
+        rig.desktop.dpi = c.dpi;
+        rig.zomi->SetSample("name");
+        EXPECT_EQ(rig.text.lastFont.size, c.drawn) << c.points << " points at " << c.dpi;
+    }
+}
+
 } // namespace
 } // namespace zomi::test

@@ -47,11 +47,17 @@ private:
     std::map<std::pair<char, Long>, PixelBuffer> drawn_;
 };
 
-/// Each character is 10 pixels wide and 18 high.
+/// Each character is 10 pixels wide and 18 high. Fonts are made in whole pixels at the resolution
+/// that it is given.
 struct FakeText final : platform::TextPainter {
+    explicit FakeText(const Long& dotsPerInch) : dpi(dotsPerInch) {}
+
+    const Long& dpi;
     std::string lastText;
     platform::Font lastFont;
     Color lastColor;
+
+    double madeSize(Long points) override { return platform::madeFontSize(points, dpi); }
 
     Size measure(std::string_view text, const platform::Font&, platform::TextLayout) override {
         return {10 * static_cast<Long>(characterCount(text)), 18};

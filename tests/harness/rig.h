@@ -28,9 +28,9 @@ Triple sent(std::string word, std::string value = "");
 class Rig {
     platform::Platform services_;
 
-    template <typename Fake, typename Service>
-    static Fake& install(std::unique_ptr<Service>& service) {
-        service = std::make_unique<Fake>();
+    template <typename Fake, typename Service, typename... Arguments>
+    static Fake& install(std::unique_ptr<Service>& service, Arguments&... arguments) {
+        service = std::make_unique<Fake>(arguments...);
         return static_cast<Fake&>(*service);
     }
 
@@ -44,7 +44,7 @@ public:
     FakeClock& clock = install<FakeClock>(services_.clock);
     FakeDesktop& desktop = install<FakeDesktop>(services_.desktop);
     FakeImages& images = install<FakeImages>(services_.images);
-    FakeText& text = install<FakeText>(services_.text);
+    FakeText& text = install<FakeText>(services_.text, desktop.dpi);
     FakeDialogs& dialogs = install<FakeDialogs>(services_.dialogs);
     FakeSound& sound = install<FakeSound>(services_.sound);
     FakeSpeech& speech = install<FakeSpeech>(services_.speech);

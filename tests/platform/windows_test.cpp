@@ -70,6 +70,13 @@ TEST_F(Windows, TextIsMeasuredByItsLinesAndWithoutMnemonics) {
     EXPECT_NEAR(measure("Play\r\nPlay").height, 2 * line.height, 1);
 }
 
+TEST_F(Windows, AFontIsMadeInWholePixels) {
+    if (platform.desktop->dotsPerInch() != 96)
+        GTEST_SKIP() << "the sizes below are those of 96 dots per inch";
+    for (const auto& [points, made] : {std::pair{10, 9.75}, {7, 6.75}, {8, 8.25}, {12, 12.0}})
+        EXPECT_DOUBLE_EQ(platform.text->madeSize(points), made) << points;
+}
+
 TEST_F(Windows, ACaptionIsCentredAndClipped) {
     const auto ink = [&](std::string_view text) {
         PixelBuffer image({100, 60});

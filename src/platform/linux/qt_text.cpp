@@ -26,6 +26,8 @@ QString withLineFeeds(std::string_view text) {
 
 class QtTextPainter final : public TextPainter {
 public:
+    double madeSize(Long points) override { return madeFontSize(points, kDotsPerInch); }
+
     Size measure(std::string_view text, const Font& font, TextLayout layout) override {
         if (!Font::isValidSize(font.size) || !Toolkit::start())
             return {};

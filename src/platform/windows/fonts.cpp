@@ -12,10 +12,9 @@ Long screenDotsPerInch() {
 }
 
 GdiObject<HFONT> createFont(const Font& font) {
-    constexpr int kPointsPerInch = 72;
     const Long points = Font::isValidSize(font.size) ? font.size : Font{}.size;
     // A negative height is that of the letters, without the leading above them.
-    LOGFONTW wanted{.lfHeight = -MulDiv(points, screenDotsPerInch(), kPointsPerInch),
+    LOGFONTW wanted{.lfHeight = -fontPixels(points, screenDotsPerInch()),
                     .lfWeight = font.bold ? FW_BOLD : FW_NORMAL,
                     .lfCharSet = DEFAULT_CHARSET,
                     .lfPitchAndFamily = FF_SWISS};

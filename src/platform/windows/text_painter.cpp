@@ -49,6 +49,8 @@ private:
 
 class GdiTextPainter final : public TextPainter {
 public:
+    double madeSize(Long points) override { return madeFontSize(points, screenDotsPerInch()); }
+
     Size measure(std::string_view text, const Font& font, TextLayout layout) override {
         return TextContext(font).measure(text, layout);
     }
