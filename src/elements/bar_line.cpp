@@ -5,9 +5,6 @@
 namespace zomi {
 namespace {
 
-/// A sixteenth note at 140 beats per minute, to the digits that hosts compute with.
-constexpr double kStepMs = 107.142857142857;
-
 constexpr std::string_view kStepLights = "takt";
 constexpr std::string_view kPageLights = "RadioLed";
 

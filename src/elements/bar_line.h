@@ -16,6 +16,9 @@ public:
     BarLine(StepMatrix& matrix, Switches& switches, Commands& commands, platform::Clock& clock)
         : matrix_(matrix), switches_(switches), commands_(commands), clock_(clock) {}
 
+    /// A sixteenth note at 140 beats per minute, to the digits that hosts compute with.
+    static constexpr double kStepMs = 107.142857142857;
+
     /// What the volume sliders show, from 0 to about 1.
     double PlayVolume = 0;
 
@@ -65,8 +68,8 @@ private:
 
     double PlayTime = 0;
     double PrevPlayTime = 0;
-    /// 0 until the clock has run for the first time.
-    double TaktStepMs = 0;
+    /// Known before the clock first runs, so that the end of the pattern is too.
+    double TaktStepMs = kStepMs;
     bool TaktleisteOn = false;
     bool TaktEnd = false;
     /// Counted from 1; below that when none is shown.

@@ -73,6 +73,14 @@ TEST_F(PatternEditor, StepsRunThroughThePlayingPages) {
     EXPECT_EQ((*this)["LEVEL"].StartWert, 85);
 }
 
+TEST_F(PatternEditor, TheEndOfThePatternIsKnownBeforeTheClockFirstRuns) {
+    zomi->SetPlayTime(0);
+    zomi->SetPlayTime(500);
+    EXPECT_EQ(zomi->GetMatrixWert(16), -3);
+    zomi->SetPlayTime(1714.3);
+    EXPECT_EQ(zomi->GetMatrixWert(16), -4);
+}
+
 TEST_F(PatternEditor, TheClockMovesItsLightOncePerStepAndStopsAtTheEnd) {
     startPlaying();
     playAt(107.2);
