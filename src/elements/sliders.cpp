@@ -54,12 +54,16 @@ bool placeRotaryKnob(ButtonInfo& knob) {
 
 /// The frames of a vertical slider stand side by side, all others one below the other.
 void selectFrame(const ButtonInfo& element, BitmapInfo& strip) {
+    // A value at the end of the range, or a level a little beyond it, names the frame after the
+    // last one, which the strip does not have.
+    const Wide frame = element.Phases > 0 ? std::min(element.DefaultPhase, element.Phases - 1)
+                                          : element.DefaultPhase;
     if (element.isVertical()) {
         strip.Top = 0;
-        assignIfAny(strip.Left, narrow(Wide{element.DefaultPhase} * element.Width));
+        assignIfAny(strip.Left, narrow(frame * element.Width));
     } else {
         strip.Left = 0;
-        assignIfAny(strip.Top, narrow(Wide{element.DefaultPhase} * element.Height));
+        assignIfAny(strip.Top, narrow(frame * element.Height));
     }
     strip.Width = element.Width;
     strip.Height = element.Height;

@@ -40,6 +40,30 @@ TEST(Sliders, TheValueDecidesKnobAndFrame) {
     EXPECT_THAT(rig.dialogs.messages, ElementsAre(StartsWith("S Anfangs und Endwert")));
 }
 
+TEST(Sliders, AValueAtOrPastTheEndShowsTheLastFrame) {
+    struct Case {
+        const char* kind;
+        const char* orientation;
+        double level;
+        Origin shown;
+    };
+    for (const Case& c : {
+             Case{"volumeslider", "horizontal", 1.1, {'p', 0, 225}},
+             Case{"volumeslider", "vertical", 1, {'p', 90, 0}},
+             Case{"volumeslider", "vertical", 0.5, {'p', 50, 0}},
+             Case{"turn", "", 1, {'p', 0, 225}},
+             Case{"turn", "", 0.5, {'p', 0, 125}},
+         }) {
+        Rig rig;
+        rig.open("SCRATCH",
+                 slider(c.kind, {0, 0, 10, 25},
+                        std::string("MAX='100' POINTERMAX='90' PHASES='10' ORIENTATION='") +
+                            c.orientation + "'"));
+        rig.library->sliders.UpdateVolumeSlider(rig.library->tables.Buttons.numberOf("S"), c.level);
+        EXPECT_EQ(rig.shownAt({0, 0}), c.shown) << c.kind << ' ' << c.orientation << ' ' << c.level;
+    }
+}
+
 TEST(Sliders, ADragFollowsStoresAndReportsOnEveryTick) {
     Rig rig;
     rig.open("SCRATCH", slider("slider", {100, 0, 120, 2},
