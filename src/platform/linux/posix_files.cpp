@@ -90,12 +90,16 @@ public:
     }
 
     bool copy(std::string_view source, std::string_view target) override {
+        // Told before reading, so that a copy onto itself stays harmless when the file is
+        // unreadable.
+        const std::string resolved = resolvePath(source);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(resolved, error) &&
+            std::filesystem::equivalent(resolved, resolvePath(target), error))
+            return true;
         const Descriptor from = Descriptor::forReading(source);
         if (!from.isOpen())
             return false;
-        std::error_code error;
-        if (std::filesystem::equivalent(resolvePath(source), resolvePath(target), error))
-            return true;
         Replacement next(target);
         return readPieces(from, [&](std::string_view piece) { return next.file().write(piece); }) &&
                next.commit();

@@ -96,12 +96,16 @@ public:
     }
 
     bool copy(std::string_view source, std::string_view target) override {
-        auto original = openFile(systemPath(source), GENERIC_READ);
+        // Told before reading, so that a copy onto itself stays harmless when the file is
+        // unreadable.
+        const std::wstring from = systemPath(source);
+        if (const auto known = openFile(from, FILE_READ_ATTRIBUTES),
+            existing = openFile(systemPath(target), FILE_READ_ATTRIBUTES);
+            known && existing && isSameFile(known.get(), existing.get()))
+            return true;
+        auto original = openFile(from, GENERIC_READ);
         if (!original)
             return false;
-        if (const auto existing = openFile(systemPath(target), FILE_READ_ATTRIBUTES);
-            existing && isSameFile(original.get(), existing.get()))
-            return true;
 
         Replacement replacement(target);
         constexpr std::size_t kBlock = 1 << 18;
