@@ -37,9 +37,8 @@ bool isWritableFile(const std::string& path, const struct stat& status) {
            access(path.c_str(), W_OK) == 0;
 }
 
-/// Named after the target, so that what a killed save left behind is taken over by the next save of
-/// the same file rather than joined by another. Hashed, since the target's own name may be as long
-/// as a name can be.
+/// Named after the target, so that the next save of the same file finds what a killed one left
+/// behind. Hashed, since the target's own name may be as long as a name can be.
 std::string temporaryName(const std::string& target, int attempt) {
     std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
     for (const char byte : target)
@@ -50,15 +49,29 @@ std::string temporaryName(const std::string& target, int attempt) {
     return fs::path(target).replace_filename(name);
 }
 
-/// The file is ours to write when no living save holds its lock (a killed one has let go of it), it
-/// still has the name that was opened, and no other name leads to it.
-bool claim(int number, const std::string& name) {
-    struct stat opened {
-    }, named{};
+/// A save of the target that is under way uses one of these names; a second one only while another
+/// save of the same file is under way too.
+constexpr int kNames = 8;
+
+/// Ours to take: no living save holds its lock (a killed one has let go of it), and it is a plain
+/// file of this user's that still has the name it was opened by, and that no other name leads to.
+bool isOursAndFree(int number, const std::string& name) {
+    struct stat opened {};
+    struct stat named {};
     return flock(number, LOCK_EX | LOCK_NB) == 0 && fstat(number, &opened) == 0 &&
-           S_ISREG(opened.st_mode) && opened.st_nlink == 1 && lstat(name.c_str(), &named) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
-           ftruncate(number, 0) == 0;
+           S_ISREG(opened.st_mode) && opened.st_nlink == 1 && opened.st_uid == geteuid() &&
+           lstat(name.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+/// Removes what saves of the target that were killed half-way left behind.
+void removeLeftovers(const std::string& target) {
+    for (int attempt = 0; attempt < kNames; ++attempt) {
+        const std::string name = temporaryName(target, attempt);
+        const Descriptor left(open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (left.isOpen() && isOursAndFree(left.number(), name))
+            unlink(name.c_str());
+    }
 }
 
 } // namespace
@@ -100,15 +113,15 @@ int Replacement::create() {
     if (target_.empty() || (replaces && !isWritableFile(target_, old)))
         return -1;
 
-    // A second name only while another save of the same file is under way.
-    constexpr int kNames = 8;
+    removeLeftovers(target_);
     for (int attempt = 0; attempt < kNames; ++attempt) {
         const std::string name = temporaryName(target_, attempt);
         const int number =
-            open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (number < 0)
             continue;
-        if (claim(number, name)) {
+        // Checked, because a save that is clearing up at the same time may have taken the name.
+        if (isOursAndFree(number, name)) {
             temporary_ = name;
             if (replaces)
                 fchmod(number, old.st_mode & 0777);

@@ -27,7 +27,7 @@ private:
 };
 
 /// A file in the making beside the one it is to replace. Without commit() it leaves nothing behind;
-/// a process killed half-way leaves one hidden file, which the next save of the same target reuses.
+/// a process killed half-way leaves a hidden file, which the next save of the same target removes.
 class Replacement {
 public:
     explicit Replacement(std::string_view path);

@@ -22,9 +22,13 @@ bool leadsToDevice(std::string_view fullPath) {
     return equalsNoCase(parts[1], "pipe");
 }
 
-/// Named after the target, so that what a killed save left behind is taken over by the next save of
-/// the same file rather than joined by another. Hashed, since the target's own name may be as long
-/// as a name can be; without case, as the system compares names.
+/// A save of the target that is under way uses one of these names; a second one only while another
+/// save of the same file is under way too.
+constexpr int kNames = 8;
+
+/// Named after the target, so that the next save of the same file finds what a killed one left
+/// behind. Hashed, since the target's own name may be as long as a name can be; without case, as
+/// the system compares names.
 std::wstring temporaryName(const std::wstring& target, int attempt) {
     std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
     for (const wchar_t unit : target)
@@ -35,22 +39,27 @@ std::wstring temporaryName(const std::wstring& target, int attempt) {
     return target.substr(0, target.rfind(L'\\') + 1) + name;
 }
 
-/// Open and emptied when no living save has it open (a killed one has let go of it), and it is a
-/// plain file that no other name or link leads to.
-KernelHandle claim(const std::wstring& path) {
-    const HANDLE opened =
-        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
-        return nullptr;
-    KernelHandle file(opened);
-    BY_HANDLE_FILE_INFORMATION information{};
-    const bool plain = GetFileType(opened) == FILE_TYPE_DISK &&
-                       GetFileInformationByHandle(opened, &information) &&
-                       !(information.dwFileAttributes &
-                         (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-                       information.nNumberOfLinks == 1;
-    return plain && SetEndOfFile(opened) ? std::move(file) : nullptr;
+/// Removes what saves of the target that were killed half-way left behind. A save under way keeps
+/// its file open without sharing the right to delete it, and so keeps it; a killed one has let go.
+void removeLeftovers(const std::wstring& target) {
+    for (int attempt = 0; attempt < kNames; ++attempt) {
+        const std::wstring path = temporaryName(target, attempt);
+        const HANDLE opened =
+            CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (opened == INVALID_HANDLE_VALUE)
+            continue;
+        const KernelHandle left(opened);
+        // Neither a link nor a file that another name leads to.
+        BY_HANDLE_FILE_INFORMATION information{};
+        FILE_DISPOSITION_INFO removal{.DeleteFile = TRUE};
+        if (GetFileType(opened) == FILE_TYPE_DISK &&
+            GetFileInformationByHandle(opened, &information) &&
+            !(information.dwFileAttributes &
+              (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+            information.nNumberOfLinks == 1)
+            SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
+    }
 }
 
 } // namespace
@@ -89,13 +98,15 @@ Replacement::Replacement(std::string_view target) : target_(systemPath(target)) 
     if (target_.empty() || target_.ends_with(L'\\') || mustStay)
         return;
 
-    // A second name only while another save of the same file is under way.
-    constexpr int kNames = 8;
+    removeLeftovers(target_);
     for (int attempt = 0; attempt < kNames && !file_; ++attempt) {
         const std::wstring path = temporaryName(target_, attempt);
-        file_ = claim(path);
-        if (file_)
+        const HANDLE made = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (made != INVALID_HANDLE_VALUE) {
+            file_.reset(made);
             path_ = path;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,6 +57,55 @@ TEST_F(LinuxFiles, TwoSavesOfOneFileAtOnceKeepApart) {
     ASSERT_TRUE(first.commit());
     EXPECT_EQ(folder.read("user/file"), "first");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "user"), {}), 1);
+}
+
+TEST_F(LinuxFiles, ASaveRemovesWhatKilledSavesOfThisUserLeft) {
+    const std::string path = folder.write("user/file", "old");
+    const auto killedHalfWay = [&] {
+        Replacement unfinished(path);
+        std::ignore = unfinished.file().write("half");
+        _exit(0); // as a kill would, without clearing up
+    };
+    const auto others = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder / "user"))
+            if (entry.path().filename() != "file")
+                found.push_back(entry.path());
+        return found;
+    };
+
+    // While one save is under way, the killed ones leave theirs under another name.
+    std::optional<Replacement> underWay(std::in_place, path);
+    for (int kill = 0; kill < 2; ++kill)
+        EXPECT_EXIT(killedHalfWay(), ExitedWithCode(0), "");
+    EXPECT_EQ(others().size(), 2U);
+    ASSERT_TRUE(underWay->commit());
+    underWay.reset();
+    EXPECT_EQ(others().size(), 1U);
+    EXPECT_TRUE(files.replace(path, "new"));
+    EXPECT_TRUE(others().empty());
+
+    // A file of another user's is left alone, under whatever name.
+    EXPECT_EXIT(killedHalfWay(), ExitedWithCode(0), "");
+    ASSERT_EQ(others().size(), 1U);
+    const fs::path foreign = others().front();
+    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+    EXPECT_TRUE(files.replace(path, "newer"));
+    EXPECT_EQ(folder.read("user/file"), "newer");
+    EXPECT_EQ(others(), std::vector{foreign});
+    EXPECT_EQ(folder.read(foreign.filename().string().insert(0, "user/")), "half");
+}
+
+TEST_F(LinuxFiles, AFileThatCannotBeReadIsStillCopiedOntoItself) {
+    const std::string path = folder.write("user/take.flo", "take");
+    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    fs::permissions(path, fs::perms::owner_write);
+    const auto copyOntoItself = [&] {
+        test::dropPrivileges();
+        _exit(files.copy(path, folder / "USER/TAKE.FLO") ? 0 : 1);
+    };
+    EXPECT_EXIT(copyOntoItself(), ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("user/take.flo"), "take");
 }
 
 TEST_F(LinuxFiles, PipesAndDevicesAreNoFiles) {

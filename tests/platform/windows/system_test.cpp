@@ -48,6 +48,17 @@ TEST(WindowsFiles, TheNextSaveLeavesNothingOfTheKilledOnes) {
     EXPECT_TRUE(files->replace(target, "new"));
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(folder.read("user/file"), "new");
+
+    // While one save is under way, a killed one leaves its file under another name.
+    auto underWay = std::make_unique<win32::Replacement>(target);
+    killed.push_back(std::make_unique<win32::Replacement>(target));
+    ASSERT_TRUE(killed.back()->file());
+    killed.back()->handOver();
+    EXPECT_EQ(entries(), 4);
+    ASSERT_TRUE(underWay->commit());
+    EXPECT_TRUE(files->replace(target, "newer"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(folder.read("user/file"), "newer");
     EXPECT_EQ(folder.read("user/~zomi1.tmp"), "not ours");
 }
 
