@@ -32,8 +32,10 @@ test: build
 	cmake --build build
 	$(CTEST) --test-dir build
 
+# The Linux scene_host is there to exchange files with.
 test-windows: build
 	@$(INSTALL) display sound windows
+	cmake --build build --target scene_host
 	cmake --preset windows32
 	cmake --build build/windows32
 	cmake --preset windows
