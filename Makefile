@@ -32,7 +32,7 @@ test: build
 	cmake --build build
 	$(CTEST) --test-dir build
 
-# The Linux scene_host is there to exchange files with.
+# Both DLLs, each with its own Windows tests, and the Linux scene_host that they exchange files with.
 test-windows: build
 	@$(INSTALL) display sound windows
 	cmake --build build --target scene_host
@@ -40,8 +40,9 @@ test-windows: build
 	cmake --build build/windows32
 	cmake --preset windows
 	cmake --build build/windows
-	scripts/with-wine build/wine ctest --output-on-failure --no-tests=error --timeout 600 \
-	    --test-dir build/windows
+	scripts/with-wine build/wine sh -c 'failed=0; for dll in windows windows32; do \
+	    ctest --output-on-failure --no-tests=error --timeout 600 --test-dir build/$$dll || failed=1; \
+	    done; exit $$failed'
 
 lint:
 	@$(INSTALL) build lint

@@ -2,14 +2,22 @@
 #include "support/temp_folder.h"
 #include "windows/visit.h"
 
+#include <cstdlib>
+
 // Compares what the Scenes tests have left on the two systems, and takes up the other one's files.
 
 namespace zomi::test {
 namespace {
 
+/// The Linux side is told which of the Windows builds it takes up.
+fs::path theirVisits() {
+    const char* const given = std::getenv("ZOMI_THEIR_VISITS");
+    return given ? given : ZOMI_THEIR_VISITS;
+}
+
 struct Exchange : testing::Test {
     static std::string ours(const fs::path& name) { return (ZOMI_OUR_VISITS / name).string(); }
-    static std::string theirs(const fs::path& name) { return (ZOMI_THEIR_VISITS / name).string(); }
+    static std::string theirs(const fs::path& name) { return (theirVisits() / name).string(); }
 
     std::string bytesOf(const std::string& file) const { return system.files->read(file).value(); }
 
