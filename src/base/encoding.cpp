@@ -10,6 +10,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::u32string_view kAnsi80 = U"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 static_assert(kAnsi80.size() == 0x20);
 
+constexpr CodePage kWindows1252 = [] {
+    CodePage page{};
+    for (std::size_t i = 0; i < page.upperHalf.size(); ++i)
+        page.upperHalf[i] = i < kAnsi80.size() ? kAnsi80[i] : static_cast<char32_t>(0x80 + i);
+    return page;
+}();
+
 bool isSurrogate(char32_t code) {
     return code >= 0xD800 && code <= 0xDFFF;
 }
@@ -48,22 +55,27 @@ char32_t takeUtf8(std::string_view& text) {
 
 } // namespace
 
-std::string fromAnsi(std::string_view bytes) {
+const CodePage& windows1252() {
+    return kWindows1252;
+}
+
+std::string fromAnsi(std::string_view bytes, const CodePage& page) {
     std::string text;
     text.reserve(bytes.size());
     for (const unsigned char byte : bytes)
-        appendUtf8(text, byte >= 0x80 && byte < 0xA0 ? kAnsi80[byte - 0x80] : byte);
+        appendUtf8(text, byte < 0x80 ? byte : page.upperHalf[byte - 0x80]);
     return text;
 }
 
-std::string toAnsi(std::string_view text) {
+std::string toAnsi(std::string_view text, const CodePage& page) {
+    const std::u32string_view upperHalf(page.upperHalf.data(), page.upperHalf.size());
     std::string bytes;
     bytes.reserve(text.size());
     while (!text.empty()) {
         const char32_t code = takeUtf8(text);
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        if (code < 0x80)
             bytes += static_cast<char>(code);
-        else if (const auto at = kAnsi80.find(code); at != std::u32string_view::npos)
+        else if (const auto at = upperHalf.find(code); at != std::u32string_view::npos)
             bytes += static_cast<char>(0x80 + at);
         else
             bytes += '?';

@@ -51,6 +51,8 @@ constexpr std::size_t kLongestText = 0xFFFF;
 
 class Writer {
 public:
+    explicit Writer(const CodePage& page) : page_(page) {}
+
     void operator()(const auto&... fields) { (put(fields), ...); }
 
     template <typename Record>
@@ -79,8 +81,8 @@ private:
     void put(Number value) { number(std::bit_cast<std::uint32_t>(value), 4); }
 
     void put(std::string_view text) {
-        const std::string ansi = toAnsi(text);
-        if (ansi.size() > kLongestText || (ansi != text && fromAnsi(ansi) != text))
+        const std::string ansi = toAnsi(text, page_);
+        if (ansi.size() > kLongestText || (ansi != text && fromAnsi(ansi, page_) != text))
             faithful_ = false;
         number(ansi.size(), 2);
         bytes_ += ansi;
@@ -113,6 +115,7 @@ private:
             (*this)("", pair.first, pair.second);
     }
 
+    const CodePage& page_;
     std::string bytes_;
     bool faithful_ = true;
     bool arraysHaveSize_ = true;
@@ -121,7 +124,7 @@ private:
 /// Nothing is allocated on the word of a count: records are added only as their bytes are found.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+    Reader(std::string_view bytes, const CodePage& page) : page_(page), rest_(bytes) {}
 
     void operator()(auto&... fields) { (get(fields), ...); }
 
@@ -164,7 +167,7 @@ private:
     requires std::is_arithmetic_v<Number>
     void get(Number& value) { value = std::bit_cast<Number>(number(4)); }
 
-    void get(std::string& text) { text = fromAnsi(take(number(2))); }
+    void get(std::string& text) { text = fromAnsi(take(number(2)), page_); }
 
     void skipEmptyText() { expect(number(2) == 0); }
 
@@ -203,21 +206,22 @@ private:
         }
     }
 
+    const CodePage& page_;
     std::string_view rest_;
     bool sound_ = true;
 };
 
 template <typename Record>
-std::optional<std::string> encodeTable(const std::vector<Record>& records) {
-    Writer writer;
+std::optional<std::string> encodeTable(const std::vector<Record>& records, const CodePage& page) {
+    Writer writer(page);
     writer.table(records);
     return writer.finish();
 }
 
 } // namespace
 
-std::optional<std::string> encodeCache(const ApplicationCache& cache) {
-    Writer writer;
+std::optional<std::string> encodeCache(const ApplicationCache& cache, const CodePage& page) {
+    Writer writer(page);
     const AppInfo empty;
     transfer(writer, empty);
     transfer(writer, cache.application);
@@ -225,16 +229,19 @@ std::optional<std::string> encodeCache(const ApplicationCache& cache) {
     return writer.finish();
 }
 
-std::optional<std::string> encodeCache(const std::vector<BitmapInfo>& bitmaps) {
-    return encodeTable(bitmaps);
+std::optional<std::string> encodeCache(const std::vector<BitmapInfo>& bitmaps,
+                                       const CodePage& page) {
+    return encodeTable(bitmaps, page);
 }
 
-std::optional<std::string> encodeCache(const std::vector<ButtonInfo>& elements) {
-    return encodeTable(elements);
+std::optional<std::string> encodeCache(const std::vector<ButtonInfo>& elements,
+                                       const CodePage& page) {
+    return encodeTable(elements, page);
 }
 
-std::optional<ApplicationCache> decodeApplicationCache(std::string_view bytes) {
-    Reader reader(bytes);
+std::optional<ApplicationCache> decodeApplicationCache(std::string_view bytes,
+                                                       const CodePage& page) {
+    Reader reader(bytes, page);
     AppInfo empty;
     AppInfo application;
     transfer(reader, empty);
@@ -245,12 +252,14 @@ std::optional<ApplicationCache> decodeApplicationCache(std::string_view bytes) {
     return ApplicationCache{std::move(application), std::move(*scenes)};
 }
 
-std::optional<std::vector<BitmapInfo>> decodeBitmapCache(std::string_view bytes) {
-    return Reader(bytes).table<BitmapInfo>();
+std::optional<std::vector<BitmapInfo>> decodeBitmapCache(std::string_view bytes,
+                                                         const CodePage& page) {
+    return Reader(bytes, page).table<BitmapInfo>();
 }
 
-std::optional<std::vector<ButtonInfo>> decodeElementCache(std::string_view bytes) {
-    return Reader(bytes).table<ButtonInfo>();
+std::optional<std::vector<ButtonInfo>> decodeElementCache(std::string_view bytes,
+                                                          const CodePage& page) {
+    return Reader(bytes, page).table<ButtonInfo>();
 }
 
 } // namespace zomi

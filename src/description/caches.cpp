@@ -40,17 +40,18 @@ void Caches::rewrite(const std::string& reference) {
 
 bool Caches::WriteBitmapsToBin(std::string_view path) {
     const TraceScope scope(trace_, "WriteBitmapsToBin");
-    return overwrite(path, encodeCache(tables_.Bitmaps.records()));
+    return overwrite(path, encodeCache(tables_.Bitmaps.records(), files_.codePage()));
 }
 
 bool Caches::WriteButtonsToBin(std::string_view path) {
     const TraceScope scope(trace_, "WriteButtonsToBin");
-    return overwrite(path, encodeCache(tables_.Buttons.records()));
+    return overwrite(path, encodeCache(tables_.Buttons.records(), files_.codePage()));
 }
 
 bool Caches::WriteApplicationToBin(std::string_view path) {
     const TraceScope scope(trace_, "WriteApplicationToBin");
-    return overwrite(path, encodeCache({tables_.AppData, tables_.Szenen.records()}));
+    return overwrite(path,
+                     encodeCache({tables_.AppData, tables_.Szenen.records()}, files_.codePage()));
 }
 
 /// Leaves what writing in place would (the stamp, and the tail of a longer file), but cannot be

@@ -57,7 +57,7 @@ void DescriptionReader::ReadXmlApplicationFile(const std::string& xmlPath) {
 
 bool DescriptionReader::ReadRawApplicationFile(const std::string& cachePath, bool hasXml) {
     const TraceScope scope(trace_, "ReadRawApplicationFile");
-    auto cache = decodeApplicationCache(files_.read(cachePath).value_or(""));
+    auto cache = decodeApplicationCache(files_.read(cachePath).value_or(""), files_.codePage());
     if (!cache && hasXml)
         return false;
     ApplicationCache found = std::move(cache).value_or(ApplicationCache{});
@@ -141,7 +141,8 @@ void DescriptionReader::dropSceneRecords() {
 
 bool DescriptionReader::ReadBinToBitmaps() {
     const TraceScope scope(trace_, "ReadBinToBitmaps");
-    auto bitmaps = decodeBitmapCache(files_.read(caches_.bitmapCachePath()).value_or(""));
+    auto bitmaps =
+        decodeBitmapCache(files_.read(caches_.bitmapCachePath()).value_or(""), files_.codePage());
     if (!bitmaps)
         return false;
     fillBitmapCollection(std::move(*bitmaps));
@@ -150,7 +151,8 @@ bool DescriptionReader::ReadBinToBitmaps() {
 
 bool DescriptionReader::ReadBinToButtons(ElementSetUp& setUp) {
     const TraceScope scope(trace_, "ReadBinToButtons");
-    auto elements = decodeElementCache(files_.read(caches_.elementCachePath()).value_or(""));
+    auto elements =
+        decodeElementCache(files_.read(caches_.elementCachePath()).value_or(""), files_.codePage());
     if (!elements)
         return false;
     for (const ButtonInfo& element : *elements)

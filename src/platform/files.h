@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/encoding.h"
 #include "base/interface.h"
 
 #include <cstdint>
@@ -54,6 +55,10 @@ public:
 
     /// Opens the trace file, appends the bytes and closes it again. Failure loses them.
     virtual void appendToTrace(std::string_view bytes) = 0;
+
+    /// The code page of the text in the library's files: the system's own where it has one byte
+    /// for each character, so that the user's other programs read them too.
+    virtual const CodePage& codePage() { return windows1252(); }
 
     /// Nothing unless path names a file.
     std::optional<std::uint64_t> size(std::string_view path) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The library's text files are Windows-1252 with CR LF, on every system.
+// The library's text files are in the code page of the files, with CR LF, on every system.
 
 namespace zomi::platform {
 

@@ -50,6 +50,13 @@ TEST(Encoding, EveryAnsiByteSurvivesARoundTrip) {
     EXPECT_EQ(toAnsi("a→b"), "a?b");
 }
 
+TEST(Encoding, FollowsTheCodePageItIsGiven) {
+    CodePage page = windows1252();
+    page.upperHalf[0xE4 - 0x80] = U'д';
+    EXPECT_EQ(toAnsi("дä€", page), "\xE4?\x80");
+    EXPECT_EQ(fromAnsi("\xE4\x80", page), "д€");
+}
+
 TEST(Encoding, Utf16KeepsPairsAndReplacesWhatIsMalformed) {
     EXPECT_EQ(toUtf16("ä€🎵"), u"ä€🎵");
     EXPECT_EQ(fromUtf16(u"ä€🎵"), "ä€🎵");

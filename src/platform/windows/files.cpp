@@ -1,3 +1,4 @@
+#include "platform/windows/code_page.h"
 #include "platform/windows/file_access.h"
 #include "platform/windows/services.h"
 
@@ -150,6 +151,11 @@ public:
         if (const auto file = openFile(L"C:\\vdebug.txt", FILE_APPEND_DATA, OPEN_ALWAYS))
             static_cast<void>(writeAll(file.get(), bytes));
     }
+
+    const CodePage& codePage() override { return codePage_; }
+
+private:
+    const CodePage codePage_ = codePageOfFiles();
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/windows/code_page.h"
 #include "platform/windows/file_access.h"
 #include "support/embedding_host.h"
 #include "support/temp_folder.h"
@@ -68,6 +69,32 @@ TEST(WindowsFiles, TheTraceGrowsAtTheRootOfDriveC) {
     files->appendToTrace("one\r\n");
     files->appendToTrace("two\r\n");
     EXPECT_EQ(files->read("C:\\vdebug.txt"), before + "one\r\ntwo\r\n");
+}
+
+TEST(WindowsFiles, TextFollowsTheSingleByteCodePageItIsGiven) {
+    EXPECT_EQ(win32::singleByteCodePage(1252), windows1252());
+    // Japanese and UTF-8 need more than one byte for a character.
+    EXPECT_FALSE(win32::singleByteCodePage(932));
+    EXPECT_FALSE(win32::singleByteCodePage(CP_UTF8));
+
+    const struct {
+        UINT number;
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {1251, "Привет, № °", "\xCF\xF0\xE8\xE2\xE5\xF2, \xB9 \xB0"},
+        {1250, "Łóżko, Žluť °", "\xA3\xF3\xBFko, \x8Elu\x9D \xB0"},
+    };
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    for (const auto& [number, text, bytes] : cases) {
+        const CodePage page = win32::singleByteCodePage(number).value();
+        EXPECT_EQ(toAnsi(text, page), bytes) << number;
+        EXPECT_EQ(fromAnsi(bytes, page), text) << number;
+        EXPECT_EQ(toAnsi(fromAnsi(everyByte, page), page), everyByte) << number;
+        EXPECT_EQ(toAnsi("ß€→", page), number == 1251 ? "?\x88?" : "\xDF\x80?") << number;
+    }
 }
 
 TEST(WindowsSound, ASourceIsCalledUntilItsStreamGoes) {
