@@ -67,6 +67,10 @@ public:
     }
 
     bool exists(std::string_view path) { return size(path).has_value(); }
+
+    /// Whether a file is listed under path. Unlike exists(), also while its deletion waits for
+    /// another program to let go of it, which keeps the name taken until then.
+    virtual bool isListed(std::string_view path) { return exists(path); }
 };
 
 } // namespace zomi::platform

@@ -128,6 +128,21 @@ public:
         return DeleteFileW(file.c_str());
     }
 
+    bool isListed(std::string_view path) override {
+        const std::wstring file = systemPath(path);
+        WIN32_FIND_DATAW found;
+        // A name with wildcards would match other files; the ? of a \\?\ prefix is none.
+        const std::size_t prefix = file.starts_with(LR"(\\?\)") ? 4 : 0;
+        const HANDLE search = file.find_first_of(L"*?", prefix) == std::wstring::npos
+                                  ? FindFirstFileExW(file.c_str(), FindExInfoBasic, &found,
+                                                     FindExSearchNameMatch, nullptr, 0)
+                                  : INVALID_HANDLE_VALUE;
+        if (search == INVALID_HANDLE_VALUE)
+            return false;
+        FindClose(search);
+        return !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
     std::optional<FileStamp> stamp(std::string_view path) override {
         const auto found = lookUp(path);
         if (!found || isFolder(*found))

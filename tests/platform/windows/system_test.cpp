@@ -1,3 +1,4 @@
+#include "platform/deleting.h"
 #include "platform/platform.h"
 #include "platform/windows/code_page.h"
 #include "platform/windows/file_access.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace zomi::platform {
@@ -95,6 +97,44 @@ TEST(WindowsFiles, TextFollowsTheSingleByteCodePageItIsGiven) {
         EXPECT_EQ(toAnsi(fromAnsi(everyByte, page), page), everyByte) << number;
         EXPECT_EQ(toAnsi("ß€→", page), number == 1251 ? "?\x88?" : "\xDF\x80?") << number;
     }
+}
+
+TEST(WindowsFiles, DeletionWaitsUntilTheNameIsFree) {
+    const Platform platform = createPlatform();
+    const test::TempFolder folder;
+    const std::string path = folder.write("held.wav", "bytes");
+    const HANDLE held = CreateFileW(win32::toWide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(platform.files->isListed(R"(\\?\)" + path));
+    EXPECT_FALSE(platform.files->isListed(folder / "*"));
+    EXPECT_FALSE(platform.files->isListed(folder / "."));
+    constexpr Milliseconds kHeld = 300;
+    std::atomic<bool> released = false;
+    std::thread holder([&] {
+        platform.clock->sleep(kHeld);
+        released = true;
+        CloseHandle(held);
+    });
+
+    DeleteFileWait(*platform.files, *platform.clock, path);
+    const bool waited = released;
+    holder.join();
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(platform.files->isListed(path));
+    EXPECT_TRUE(platform.files->replace(path, "new bytes"));
+    EXPECT_EQ(platform.files->read(path), "new bytes");
+
+    // One that is never let go of is given up on.
+    const win32::KernelHandle kept(CreateFileW(win32::toWide(path).c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_NE(kept.get(), INVALID_HANDLE_VALUE);
+    const Milliseconds began = platform.clock->now();
+    DeleteFileWait(*platform.files, *platform.clock, path);
+    EXPECT_GE(platform.clock->now() - began, 800);
+    EXPECT_EQ(platform.files->read(path), "new bytes");
 }
 
 TEST(WindowsSound, ASourceIsCalledUntilItsStreamGoes) {
