@@ -15,7 +15,8 @@ KernelHandle openFile(const std::wstring& path, DWORD access, DWORD disposition 
 [[nodiscard]] bool writeAll(HANDLE file, std::string_view bytes);
 
 /// A new file beside a target, which takes the target's place at commit() and is removed otherwise.
-/// A process killed half-way leaves a file beside it, which the next save of the same target removes.
+/// A process killed half-way leaves a file beside it, which the next save of the same target
+/// removes.
 class Replacement {
 public:
     explicit Replacement(std::string_view target);
