@@ -28,7 +28,7 @@ tour: build
 	@scripts/tour
 
 test: build
-	@$(INSTALL) display sound
+	@$(INSTALL) display sound folders
 	cmake --build build
 	$(CTEST) --test-dir build
 
@@ -55,7 +55,7 @@ format:
 	clang-format -i $(SOURCES)
 
 sanitize:
-	@$(INSTALL) build display sound
+	@$(INSTALL) build display sound folders
 	cmake --preset sanitize
 	cmake --build build/sanitize
 	$(CTEST) --test-dir build/sanitize

@@ -1,5 +1,7 @@
 #include "role.h"
 
+#include <fstream>
+
 namespace example {
 
 namespace fs = std::filesystem;
@@ -20,8 +22,13 @@ void Role::reportRecording(const fs::path& file, bool written) const {
 
 void Role::keep(const fs::path& wave, const std::string& stem) const {
     const fs::path copy = newRecording(stem);
-    std::error_code ignored;
-    reportRecording(copy, fs::copy_file(wave, copy, ignored));
+    // Byte by byte: fs::copy_file gives the copy the wave's permissions as well, which a folder
+    // that shows its files under another owner refuses, and then leaves the copy empty.
+    std::ifstream from(wave, std::ios::binary);
+    std::ofstream to(copy, std::ios::binary);
+    to << from.rdbuf();
+    to.close();
+    reportRecording(copy, from && to);
 }
 
 } // namespace example

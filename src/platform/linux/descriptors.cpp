@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,31 +38,61 @@ bool isWritableFile(const std::string& path, const struct stat& status) {
            access(path.c_str(), W_OK) == 0;
 }
 
-/// Named after the target, so that the next save of the same file finds what a killed one left
-/// behind. Hashed, since the target's own name may be as long as a name can be.
-std::string temporaryName(const std::string& target, int attempt) {
+/// The hashed part of the names that saves of the target use. Hashed, since the target's own name
+/// may be as long as a name can be.
+std::string namePrefix(const std::string& target) {
     std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
     for (const char byte : target)
         hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-    char name[40];
-    std::snprintf(name, sizeof name, ".zomi-%016llx-%d", static_cast<unsigned long long>(hash),
-                  attempt);
-    return fs::path(target).replace_filename(name);
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, ".zomi-%016llx-", static_cast<unsigned long long>(hash));
+    return fs::path(target).replace_filename(prefix);
+}
+
+/// Named after the target, so that the next save of the same file finds what a killed one left
+/// behind.
+std::string temporaryName(const std::string& target, int attempt) {
+    return namePrefix(target) + std::to_string(attempt);
+}
+
+/// A name that no other save looks for, for when all of the target's names are taken. A killed
+/// save leaves its file under it for good, which is the price of never being stopped.
+std::string nameOfItsOwn(const std::string& target) {
+    std::random_device random;
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%08x%08x", random(), random());
+    return namePrefix(target) + suffix;
 }
 
 /// A save of the target that is under way uses one of these names; a second one only while another
 /// save of the same file is under way too.
 constexpr int kNames = 8;
 
-/// Ours to take: no living save holds its lock (a killed one has let go of it), and it is a plain
-/// file of this user's that still has the name it was opened by, and that no other name leads to.
-bool isOursAndFree(int number, const std::string& name) {
+/// What the lock of a save's file tells: held by us now, held by some other open file, or nothing
+/// at all, where the folder has no working locks.
+enum class Lock { Ours, Taken, Unknown };
+
+Lock lock(int number) {
+    while (flock(number, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR)
+            return errno == EWOULDBLOCK ? Lock::Taken : Lock::Unknown;
+    return Lock::Ours;
+}
+
+bool hasName(int number, const std::string& name) {
     struct stat opened {};
     struct stat named {};
-    return flock(number, LOCK_EX | LOCK_NB) == 0 && fstat(number, &opened) == 0 &&
-           S_ISREG(opened.st_mode) && opened.st_nlink == 1 && opened.st_uid == geteuid() &&
-           lstat(name.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return fstat(number, &opened) == 0 && lstat(name.c_str(), &named) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+/// A killed save's: no living save holds its lock (a killed one has let go of it), and it is a
+/// plain file of this user's that still has the name it was opened by, and that no other name
+/// leads to. Where that cannot be told (no locks, or files shown under another owner), it is not.
+bool isLeftover(int number, const std::string& name) {
+    struct stat opened {};
+    return lock(number) == Lock::Ours && fstat(number, &opened) == 0 && S_ISREG(opened.st_mode) &&
+           opened.st_nlink == 1 && opened.st_uid == geteuid() && hasName(number, name);
 }
 
 /// Removes what saves of the target that were killed half-way left behind.
@@ -69,9 +100,22 @@ void removeLeftovers(const std::string& target) {
     for (int attempt = 0; attempt < kNames; ++attempt) {
         const std::string name = temporaryName(target, attempt);
         const Descriptor left(open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (left.isOpen() && isOursAndFree(left.number(), name))
+        if (left.isOpen() && isLeftover(left.number(), name))
             unlink(name.c_str());
     }
+}
+
+/// Whether the file just made under the name is still there for us, locked where locks work. A
+/// save that is clearing up at the same moment may have opened it first: it lets go at once, and
+/// may have removed it.
+bool keepsName(int number, const std::string& name) {
+    constexpr int kLongestWait = 200; // in milliseconds
+    for (int waited = 0; waited < kLongestWait; ++waited) {
+        if (lock(number) != Lock::Taken)
+            return hasName(number, name);
+        usleep(1000);
+    }
+    return false;
 }
 
 } // namespace
@@ -113,21 +157,35 @@ int Replacement::create() {
     if (target_.empty() || (replaces && !isWritableFile(target_, old)))
         return -1;
 
+    const auto make = [](const std::string& name) {
+        return open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    };
+    const auto take = [&](int number, std::string name) {
+        temporary_ = std::move(name);
+        if (replaces)
+            fchmod(number, old.st_mode & 0777);
+        return number;
+    };
+
     removeLeftovers(target_);
     for (int attempt = 0; attempt < kNames; ++attempt) {
-        const std::string name = temporaryName(target_, attempt);
-        const int number =
-            open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (number < 0)
-            continue;
-        // Checked, because a save that is clearing up at the same time may have taken the name.
-        if (isOursAndFree(number, name)) {
-            temporary_ = name;
-            if (replaces)
-                fchmod(number, old.st_mode & 0777);
-            return number;
-        }
-        close(number);
+        std::string name = temporaryName(target_, attempt);
+        const int number = make(name);
+        if (number >= 0 && keepsName(number, name))
+            return take(number, std::move(name));
+        // Not ours to remove: the save that opened it first has removed it, or holds it still.
+        if (number >= 0)
+            close(number);
+    }
+    // Whatever stands under the target's names, be it files that the clearing-up could not tell
+    // from living ones or files that someone put there on purpose, must not stop the save.
+    constexpr int kTries = 16;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        std::string name = nameOfItsOwn(target_);
+        if (const int number = make(name); number >= 0)
+            return take(number, std::move(name));
+        if (errno != EEXIST)
+            break;
     }
     return -1;
 }

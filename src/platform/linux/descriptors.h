@@ -27,7 +27,8 @@ private:
 };
 
 /// A file in the making beside the one it is to replace. Without commit() it leaves nothing behind;
-/// a process killed half-way leaves a hidden file, which the next save of the same target removes.
+/// a process killed half-way leaves a hidden file, which the next save of the same target removes
+/// wherever it can tell that file from a living save's.
 class Replacement {
 public:
     explicit Replacement(std::string_view path);

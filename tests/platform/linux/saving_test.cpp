@@ -1,17 +1,45 @@
 #include "platform/linux/descriptors.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "support/linux/child_process.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+/// How a folder on another kind of file system looks to the file layer, for the process of a case
+/// that sets it: every file under another owner, as a FUSE mount with forced ownership or a share
+/// without id mapping shows them, or no working locks, as NFS without its lock daemon. Elsewhere
+/// the system's own answers.
+namespace {
+std::atomic<bool> filesShowAnotherOwner = false;
+std::atomic<bool> locksFail = false;
+} // namespace
+
+extern "C" uid_t geteuid() noexcept {
+    const auto user = static_cast<uid_t>(syscall(SYS_geteuid));
+    return filesShowAnotherOwner ? user + 4242 : user;
+}
+
+extern "C" int flock(int number, int operation) noexcept {
+    if (locksFail) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_flock, number, operation));
+}
 
 namespace zomi::platform {
 namespace {
@@ -19,7 +47,30 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ExitedWithCode;
 
+bool isRoot() {
+    return getuid() == 0;
+}
+
 struct LinuxFiles : testing::Test {
+    /// Leaves what a save of the file that is killed half-way leaves.
+    static void killASave(const std::string& path) {
+        const auto killedHalfWay = [&] {
+            Replacement unfinished(path);
+            std::ignore = unfinished.file().write("half");
+            _exit(0); // as a kill would, without clearing up
+        };
+        EXPECT_EXIT(killedHalfWay(), ExitedWithCode(0), "");
+    }
+
+    /// What there is beside the file in the user's folder.
+    std::vector<fs::path> others() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder / "user"))
+            if (entry.path().filename() != "file")
+                found.push_back(entry.path());
+        return found;
+    }
+
     test::TempFolder folder;
     Platform platform = createPlatform();
     Files& files = *platform.files;
@@ -48,36 +99,13 @@ TEST_F(LinuxFiles, ReplacingKeepsModesAndLinks) {
     EXPECT_FALSE(files.replace(folder / "circle", "new"));
 }
 
-TEST_F(LinuxFiles, TwoSavesOfOneFileAtOnceKeepApart) {
-    const std::string path = folder.write("user/file", "old");
-    Replacement first(path), second(path);
-    ASSERT_TRUE(first.file().write("first") && second.file().write("second"));
-    ASSERT_TRUE(second.commit());
-    EXPECT_EQ(folder.read("user/file"), "second");
-    ASSERT_TRUE(first.commit());
-    EXPECT_EQ(folder.read("user/file"), "first");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "user"), {}), 1);
-}
-
 TEST_F(LinuxFiles, ASaveRemovesWhatKilledSavesOfThisUserLeft) {
     const std::string path = folder.write("user/file", "old");
-    const auto killedHalfWay = [&] {
-        Replacement unfinished(path);
-        std::ignore = unfinished.file().write("half");
-        _exit(0); // as a kill would, without clearing up
-    };
-    const auto others = [&] {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder / "user"))
-            if (entry.path().filename() != "file")
-                found.push_back(entry.path());
-        return found;
-    };
 
     // While one save is under way, the killed ones leave theirs under another name.
     std::optional<Replacement> underWay(std::in_place, path);
     for (int kill = 0; kill < 2; ++kill)
-        EXPECT_EXIT(killedHalfWay(), ExitedWithCode(0), "");
+        killASave(path);
     EXPECT_EQ(others().size(), 2U);
     ASSERT_TRUE(underWay->commit());
     underWay.reset();
@@ -85,8 +113,10 @@ TEST_F(LinuxFiles, ASaveRemovesWhatKilledSavesOfThisUserLeft) {
     EXPECT_TRUE(files.replace(path, "new"));
     EXPECT_TRUE(others().empty());
 
+    if (!isRoot())
+        GTEST_SKIP() << "Only root can give a leftover to another user.";
     // A file of another user's is left alone, under whatever name.
-    EXPECT_EXIT(killedHalfWay(), ExitedWithCode(0), "");
+    killASave(path);
     ASSERT_EQ(others().size(), 1U);
     const fs::path foreign = others().front();
     ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
@@ -98,15 +128,112 @@ TEST_F(LinuxFiles, ASaveRemovesWhatKilledSavesOfThisUserLeft) {
 
 TEST_F(LinuxFiles, AFileThatCannotBeReadIsStillCopiedOntoItself) {
     const std::string path = folder.write("user/take.flo", "take");
-    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    // Root reads anything, so it gives the file to the user that it becomes.
+    ASSERT_TRUE(!isRoot() || chown(path.c_str(), 65534, 65534) == 0);
     fs::permissions(path, fs::perms::owner_write);
     const auto copyOntoItself = [&] {
         test::dropPrivileges();
         _exit(files.copy(path, folder / "USER/TAKE.FLO") ? 0 : 1);
     };
     EXPECT_EXIT(copyOntoItself(), ExitedWithCode(0), "");
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(folder.read("user/take.flo"), "take");
 }
+
+TEST_F(LinuxFiles, NothingUnderTheNamesOfSavesStopsOne) {
+    const std::string path = folder.write("user/file", "old");
+    std::vector<fs::path> names;
+    {
+        std::vector<std::unique_ptr<Replacement>> living;
+        for (int save = 0; save < 8; ++save)
+            living.push_back(std::make_unique<Replacement>(path));
+        names = others();
+    }
+    ASSERT_EQ(names.size(), 8U);
+    // What anyone who may write to the folder can put under every name, and no save may remove.
+    for (const fs::path& name : names)
+        fs::create_directory(name);
+
+    EXPECT_TRUE(files.replace(path, "new"));
+    EXPECT_EQ(folder.read("user/file"), "new");
+    EXPECT_EQ(others().size(), 8U);
+}
+
+/// The folders where saves go: a local disk, and those where the clearing-up cannot tell the file
+/// of a killed save from a living one's.
+enum class Folder { LocalDisk, ShownUnderAnotherOwner, WithoutLocks, MountedUnderAnotherOwner };
+
+struct Folders : LinuxFiles, testing::WithParamInterface<Folder> {
+    void SetUp() override {
+        fs::create_directories(folder / "user");
+        filesShowAnotherOwner = GetParam() == Folder::ShownUnderAnotherOwner;
+        locksFail = GetParam() == Folder::WithoutLocks;
+        if (GetParam() == Folder::MountedUnderAnotherOwner) {
+            fs::create_directories(folder / "disk");
+            mounted = test::run({"bindfs", "--force-user=4242", "--force-group=4242",
+                                 folder / "disk", folder / "user"});
+            struct stat shown {};
+            if (!mounted || stat((folder / "user").c_str(), &shown) != 0 || shown.st_uid != 4242)
+                GTEST_SKIP() << "Mounting a folder under another owner takes bindfs and FUSE, "
+                                "which only root has here.";
+        }
+        target = folder.write("user/file", "old");
+    }
+
+    void TearDown() override {
+        filesShowAnotherOwner = locksFail = false;
+        if (mounted)
+            test::run({"fusermount", "-u", folder / "user"});
+    }
+
+    bool canTell() const { return GetParam() == Folder::LocalDisk; }
+
+    bool mounted = false;
+    std::string target;
+};
+
+TEST_P(Folders, EverySaveLandsWhateverKilledSavesLeft) {
+    // More kills than the file has names for saves.
+    constexpr int kKills = 9;
+    for (int kill = 0; kill < kKills; ++kill)
+        killASave(target);
+    const std::size_t left = canTell() ? 1 : kKills;
+    EXPECT_EQ(others().size(), left);
+
+    EXPECT_TRUE(files.replace(target, "replaced"));
+    EXPECT_EQ(folder.read("user/file"), "replaced");
+    EXPECT_TRUE(files.copy(folder.write("source", "copied"), target));
+    EXPECT_EQ(folder.read("user/file"), "copied");
+    const auto writer = platform.waves->create(target, kSampleRate, kChannels);
+    ASSERT_TRUE(writer && writer->append(std::vector<std::int16_t>(2 * kChannels)) &&
+                writer->commit());
+    EXPECT_EQ(platform.waves->format(target)->frames, 2);
+    EXPECT_EQ(others().size(), canTell() ? 0 : left);
+}
+
+TEST_P(Folders, TwoSavesOfOneFileAtOnceKeepApart) {
+    {
+        Replacement first(target), second(target);
+        ASSERT_TRUE(first.file().write("first") && second.file().write("second"));
+        ASSERT_TRUE(second.commit());
+        EXPECT_EQ(folder.read("user/file"), "second");
+        ASSERT_TRUE(first.commit());
+        EXPECT_EQ(folder.read("user/file"), "first");
+    }
+    // Not before: FUSE keeps a file that is replaced while open under a hidden name until closed.
+    EXPECT_TRUE(others().empty());
+}
+
+std::string folderName(const testing::TestParamInfo<Folder>& row) {
+    constexpr std::array kNames{"LocalDisk", "ShownUnderAnotherOwner", "WithoutLocks",
+                                "MountedUnderAnotherOwner"};
+    return kNames.at(static_cast<std::size_t>(row.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Folders,
+                         testing::Values(Folder::LocalDisk, Folder::ShownUnderAnotherOwner,
+                                         Folder::WithoutLocks, Folder::MountedUnderAnotherOwner),
+                         folderName);
 
 TEST_F(LinuxFiles, PipesAndDevicesAreNoFiles) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);

@@ -30,6 +30,12 @@ pid_t spawn(std::vector<std::string> command) {
     return id;
 }
 
+bool run(std::vector<std::string> command) {
+    int status = 0;
+    return waitpid(spawn(std::move(command)), &status, 0) > 0 && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 void dropPrivileges() {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && setuid(kNobody) != 0)

@@ -10,6 +10,9 @@ namespace zomi::test {
 /// Starts a program, with its output discarded, that ends with our process at the latest.
 pid_t spawn(std::vector<std::string> command);
 
+/// Runs a program to its end, with its output discarded. Whether it ended with success.
+bool run(std::vector<std::string> command);
+
 /// Makes root an ordinary user for good, so it is for a forked process.
 void dropPrivileges();
 
