@@ -2,10 +2,16 @@
 
 #include "base/text.h"
 
+#include <aclapi.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <iterator>
+#include <random>
+#include <vector>
 
 namespace zomi::platform::win32 {
 namespace {
@@ -26,17 +32,63 @@ bool leadsToDevice(std::string_view fullPath) {
 /// save of the same file is under way too.
 constexpr int kNames = 8;
 
-/// Named after the target, so that the next save of the same file finds what a killed one left
-/// behind. Hashed, since the target's own name may be as long as a name can be; without case, as
-/// the system compares names.
-std::wstring temporaryName(const std::wstring& target, int attempt) {
+/// The part of the names of the target's saves that is its own. Hashed, since the target's own
+/// name may be as long as a name can be; without case, as the system compares names.
+std::wstring namePrefix(const std::wstring& target) {
     std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
     for (const wchar_t unit : target)
         hash = (hash ^ static_cast<std::uint16_t>(towlower(unit))) * 1099511628211ULL;
-    wchar_t name[40];
-    swprintf(name, std::size(name), L"~zomi%016llx-%d.tmp", static_cast<unsigned long long>(hash),
-             attempt);
-    return target.substr(0, target.rfind(L'\\') + 1) + name;
+    wchar_t prefix[32];
+    swprintf(prefix, std::size(prefix), L"~zomi%016llx-", static_cast<unsigned long long>(hash));
+    return target.substr(0, target.rfind(L'\\') + 1) + prefix;
+}
+
+/// Named after the target, so that the next save of the same file finds what a killed one left
+/// behind.
+std::wstring temporaryName(const std::wstring& target, int attempt) {
+    return namePrefix(target) + std::to_wstring(attempt) + L".tmp";
+}
+
+/// A name that no other save looks for: for a file that another program writes, which we cannot
+/// hold meanwhile, and for when all of the target's names are taken. A killed save leaves its file
+/// under it for good.
+std::wstring nameOfItsOwn(const std::wstring& target) {
+    std::random_device random;
+    wchar_t suffix[24];
+    swprintf(suffix, std::size(suffix), L"%08x%08x.tmp", random(), random());
+    return namePrefix(target) + suffix;
+}
+
+/// The user that this process runs as, or the owner that the system gives its new files (the
+/// Administrators group, for an administrator's).
+bool isUs(PSID owner) {
+    HANDLE opened = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened))
+        return false;
+    const KernelHandle token(opened);
+    const auto names = [&](TOKEN_INFORMATION_CLASS kind) {
+        DWORD size = 0;
+        GetTokenInformation(token.get(), kind, nullptr, 0, &size);
+        std::vector<std::byte> information(size);
+        if (!GetTokenInformation(token.get(), kind, information.data(), size, &size))
+            return false;
+        const PSID sid = kind == TokenUser
+                             ? reinterpret_cast<const TOKEN_USER*>(information.data())->User.Sid
+                             : reinterpret_cast<const TOKEN_OWNER*>(information.data())->Owner;
+        return EqualSid(sid, owner) != FALSE;
+    };
+    return names(TokenUser) || names(TokenOwner);
+}
+
+/// False where the folder keeps no owners.
+bool isOurs(HANDLE file) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR described = nullptr;
+    if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                        nullptr, &described) != ERROR_SUCCESS)
+        return false;
+    const Owned<HLOCAL, LocalFree> held(described);
+    return owner && isUs(owner);
 }
 
 /// Removes what saves of the target that were killed half-way left behind. A save under way keeps
@@ -45,20 +97,50 @@ void removeLeftovers(const std::wstring& target) {
     for (int attempt = 0; attempt < kNames; ++attempt) {
         const std::wstring path = temporaryName(target, attempt);
         const HANDLE opened =
-            CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | READ_CONTROL, FILE_SHARE_READ,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (opened == INVALID_HANDLE_VALUE)
             continue;
         const KernelHandle left(opened);
-        // Neither a link nor a file that another name leads to.
+        // Neither a link nor a file that another name leads to, nor another user's.
         BY_HANDLE_FILE_INFORMATION information{};
         FILE_DISPOSITION_INFO removal{.DeleteFile = TRUE};
         if (GetFileType(opened) == FILE_TYPE_DISK &&
             GetFileInformationByHandle(opened, &information) &&
             !(information.dwFileAttributes &
               (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
-            information.nNumberOfLinks == 1)
+            information.nNumberOfLinks == 1 && isOurs(opened))
             SetFileInformationByHandle(opened, FileDispositionInfo, &removal, sizeof removal);
+    }
+}
+
+/// Opened so that no other save can remove it while we hold it, and so that it can be renamed and
+/// removed through the handle.
+HANDLE openUnshared(const std::wstring& path, DWORD disposition) {
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+/// Gives the open file the target's name, in place of the file that has it. By the handle, so that
+/// the file stays ours to the end. While any program holds the target open, as another save does
+/// for a moment right after its own move, the system refuses: so it is tried again for a while.
+bool moveOnto(HANDLE file, const std::wstring& target) {
+    const std::size_t length = (target.size() + 1) * sizeof(wchar_t);
+    const std::size_t size = offsetof(FILE_RENAME_INFO, FileName) + length;
+    std::vector<std::byte> information(size);
+    auto* move = reinterpret_cast<FILE_RENAME_INFO*>(information.data());
+    move->ReplaceIfExists = TRUE;
+    move->FileNameLength = static_cast<DWORD>(length - sizeof(wchar_t));
+    std::memcpy(move->FileName, target.c_str(), length);
+
+    constexpr ULONGLONG kLongestWait = 500; // in milliseconds
+    for (const ULONGLONG start = GetTickCount64();; Sleep(1)) {
+        if (SetFileInformationByHandle(file, FileRenameInfo, move, static_cast<DWORD>(size)))
+            return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            GetTickCount64() - start > kLongestWait)
+            return false;
     }
 }
 
@@ -91,28 +173,38 @@ bool writeAll(HANDLE file, std::string_view bytes) {
            written == bytes.size();
 }
 
-Replacement::Replacement(std::string_view target) : target_(systemPath(target)) {
+Replacement::Replacement(std::string_view target, Writer writer) : target_(systemPath(target)) {
     const DWORD attributes = GetFileAttributesW(target_.c_str());
     const bool mustStay = attributes != INVALID_FILE_ATTRIBUTES &&
                           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
     if (target_.empty() || target_.ends_with(L'\\') || mustStay)
         return;
 
-    removeLeftovers(target_);
-    for (int attempt = 0; attempt < kNames && !file_; ++attempt) {
-        const std::wstring path = temporaryName(target_, attempt);
-        const HANDLE made = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const auto make = [&](std::wstring path) {
+        const HANDLE made = openUnshared(path, CREATE_NEW);
         if (made != INVALID_HANDLE_VALUE) {
             file_.reset(made);
-            path_ = path;
+            path_ = std::move(path);
         }
-    }
+        return made != INVALID_HANDLE_VALUE;
+    };
+    removeLeftovers(target_);
+    for (int attempt = 0; writer == Writer::Us && attempt < kNames; ++attempt)
+        if (make(temporaryName(target_, attempt)))
+            return;
+    // Whatever stands under the target's names must not stop the save.
+    constexpr int kTries = 16;
+    for (int attempt = 0; attempt < kTries; ++attempt)
+        if (make(nameOfItsOwn(target_)) || GetLastError() != ERROR_FILE_EXISTS)
+            return;
 }
 
 Replacement::~Replacement() {
-    file_.reset();
-    if (!path_.empty())
+    // Through the handle where there is one: by its name, the file may be another save's by now.
+    FILE_DISPOSITION_INFO removal{.DeleteFile = TRUE};
+    if (file_ && !path_.empty())
+        SetFileInformationByHandle(file_.get(), FileDispositionInfo, &removal, sizeof removal);
+    else if (!path_.empty())
         DeleteFileW(path_.c_str());
 }
 
@@ -122,15 +214,15 @@ const std::wstring& Replacement::handOver() {
 }
 
 bool Replacement::commit() {
-    if (!file_)
-        file_ = openFile(path_, GENERIC_WRITE);
+    if (const HANDLE written =
+            file_ || path_.empty() ? INVALID_HANDLE_VALUE : openUnshared(path_, OPEN_EXISTING);
+        written != INVALID_HANDLE_VALUE)
+        file_.reset(written);
     // Flushed first: after a power cut the new name must not stand for content that never arrived.
-    if (!file_ || !FlushFileBuffers(file_.get()))
-        return false;
-    file_.reset();
-    if (!MoveFileExW(path_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING))
+    if (!file_ || !FlushFileBuffers(file_.get()) || !moveOnto(file_.get(), target_))
         return false;
     path_.clear();
+    file_.reset();
     return true;
 }
 

@@ -16,10 +16,14 @@ KernelHandle openFile(const std::wstring& path, DWORD access, DWORD disposition 
 
 /// A new file beside a target, which takes the target's place at commit() and is removed otherwise.
 /// A process killed half-way leaves a file beside it, which the next save of the same target
-/// removes.
+/// removes wherever it can tell that file from a living save's.
 class Replacement {
 public:
-    explicit Replacement(std::string_view target);
+    /// Who writes the new file: we, through file(), or another program, which opens it by the name
+    /// that handOver() returns.
+    enum class Writer { Us, AnotherProgram };
+
+    explicit Replacement(std::string_view target, Writer writer = Writer::Us);
     ~Replacement();
 
     Replacement(const Replacement&) = delete;
@@ -28,7 +32,7 @@ public:
     /// Open for reading and writing; null when it could not be made.
     HANDLE file() const { return file_.get(); }
 
-    /// Closes the file, for a writer that opens it by the name returned.
+    /// For the other program's writing: closes the file, and names it.
     const std::wstring& handOver();
 
     [[nodiscard]] bool commit();

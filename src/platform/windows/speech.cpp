@@ -97,7 +97,7 @@ public:
 private:
     bool directInto(std::string_view path) {
         constexpr WAVEFORMATEX kFormat = sixteenBitFormat(kSampleRate, kChannels);
-        file_.emplace(path);
+        file_.emplace(path, Replacement::Writer::AnotherProgram);
         stream_ = createObject<ISpStream>(CLSID_SpStream);
         return file_->file() && stream_ &&
                SUCCEEDED(stream_->BindToFile(file_->handOver().c_str(), SPFM_CREATE_ALWAYS,

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -30,39 +36,205 @@ TEST(WindowsFiles, DevicesAndPipesAreNoFiles) {
     EXPECT_EQ(files->read(R"(\\?\)" + source), "bytes");
 }
 
+/// The cases below that need a process of their own run one of these in it, as this program with
+/// the case's target and version in its environment.
+std::string given(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+TEST(WindowsFiles, DISABLED_BeKilledHalfWay) {
+    const win32::Replacement unfinished(given("ZOMI_TARGET"));
+    ASSERT_TRUE(win32::writeAll(unfinished.file(), "half"));
+    TerminateProcess(GetCurrentProcess(), 0);
+}
+
+TEST(WindowsFiles, DISABLED_SaveAgainAndAgain) {
+    const auto files = createPlatform().files;
+    const std::string target = given("ZOMI_TARGET"), version(1 << 16, given("ZOMI_VERSION")[0]);
+    int failed = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+         std::chrono::steady_clock::now() < end;)
+        failed += files->replace(target, version) ? 0 : 1;
+    ExitProcess(failed);
+}
+
+win32::KernelHandle startHelper(const char* name, const std::string& target,
+                                const std::string& version = {}) {
+    SetEnvironmentVariableA("ZOMI_TARGET", target.c_str());
+    SetEnvironmentVariableA("ZOMI_VERSION", version.c_str());
+    std::wstring command = L"\"" + win32::modulePath() +
+                           L"\" --gtest_also_run_disabled_tests --gtest_filter=WindowsFiles." +
+                           win32::toWide(name);
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started))
+        return nullptr;
+    CloseHandle(started.hThread);
+    return win32::KernelHandle(started.hProcess);
+}
+
+DWORD ending(const win32::KernelHandle& process) {
+    DWORD code = STILL_ACTIVE;
+    return process && WaitForSingleObject(process.get(), 60'000) == WAIT_OBJECT_0 &&
+                   GetExitCodeProcess(process.get(), &code)
+               ? code
+               : STILL_ACTIVE;
+}
+
+void killASave(const std::string& target) {
+    EXPECT_EQ(ending(startHelper("DISABLED_BeKilledHalfWay", target)), 0U);
+}
+
+/// Whether the file's owner is the user that we run as.
+bool isOurs(const std::string& path) {
+    const win32::KernelHandle file(CreateFileW(win32::toWide(path).c_str(), READ_CONTROL,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                               nullptr));
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR described = nullptr;
+    if (file.get() == INVALID_HANDLE_VALUE ||
+        GetSecurityInfo(file.get(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                        nullptr, nullptr, &described) != ERROR_SUCCESS)
+        return false;
+    HANDLE opened = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened);
+    const win32::KernelHandle token(opened);
+    std::vector<std::byte> user(256);
+    DWORD size = 0;
+    const bool ours =
+        GetTokenInformation(token.get(), TokenUser, user.data(), user.size(), &size) &&
+        EqualSid(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, owner);
+    LocalFree(described);
+    return ours;
+}
+
+/// Under Wine a file of another Unix user's shows another owner, and Wine starts Unix programs:
+/// so root gives a file away with chown. Elsewhere, and for other users, the file stays ours.
+bool giveToAnotherUser(const std::string& path) {
+    using UnixName = char* (*)(LPCWSTR);
+    using WindowsName = WCHAR* (*)(LPCSTR);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32");
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_unix_file_name")));
+    const auto windowsName = reinterpret_cast<WindowsName>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")));
+    if (!unixName || !windowsName)
+        return false;
+    char* const unixPath = unixName(win32::toWide(path).c_str());
+    std::wstring command = L"chown 65534 " + win32::toWide(unixPath ? unixPath : "");
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(windowsName("/bin/chown"), command.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &started))
+        return false;
+    // A Unix program's end cannot be waited for.
+    for (int wait = 0; wait < 50 && isOurs(path); ++wait)
+        Sleep(20);
+    return !isOurs(path);
+}
+
 TEST(WindowsFiles, TheNextSaveLeavesNothingOfTheKilledOnes) {
     const auto files = createPlatform().files;
     const test::TempFolder folder;
     const std::string target = folder.write("user/file", "old");
     folder.write("user/~zomi1.tmp", "not ours");
-    const auto entries = [&] {
-        return std::distance(std::filesystem::directory_iterator(folder / "user"), {});
+    const auto others = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "user"))
+            if (entry.path().filename() != "file")
+                found.push_back(entry.path());
+        return found;
     };
 
-    // What a killed save leaves: a file written in part, whose handle the system has closed.
-    std::vector<std::unique_ptr<win32::Replacement>> killed;
-    for (int kill = 0; kill < 3; ++kill) {
-        killed.push_back(std::make_unique<win32::Replacement>(target));
-        ASSERT_TRUE(win32::writeAll(killed.back()->file(), "half"));
-        killed.back()->handOver();
-    }
-    EXPECT_EQ(entries(), 3);
-
+    killASave(target);
+    EXPECT_EQ(others().size(), 2U);
     EXPECT_TRUE(files->replace(target, "new"));
-    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(others().size(), 1U);
     EXPECT_EQ(folder.read("user/file"), "new");
 
     // While one save is under way, a killed one leaves its file under another name.
     auto underWay = std::make_unique<win32::Replacement>(target);
-    killed.push_back(std::make_unique<win32::Replacement>(target));
-    ASSERT_TRUE(killed.back()->file());
-    killed.back()->handOver();
-    EXPECT_EQ(entries(), 4);
+    killASave(target);
+    EXPECT_EQ(others().size(), 3U);
     ASSERT_TRUE(underWay->commit());
+    underWay.reset();
     EXPECT_TRUE(files->replace(target, "newer"));
-    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(others().size(), 1U);
     EXPECT_EQ(folder.read("user/file"), "newer");
     EXPECT_EQ(folder.read("user/~zomi1.tmp"), "not ours");
+
+    // Another user's is left alone.
+    killASave(target);
+    const auto left = others();
+    const auto foreign = std::ranges::find_if(left, [](const auto& path) {
+        return path.extension() == ".tmp" && path.filename() != "~zomi1.tmp";
+    });
+    ASSERT_NE(foreign, left.end());
+    if (!giveToAnotherUser(foreign->string()))
+        GTEST_SKIP() << "Only root under Wine can give a leftover to another user here.";
+    EXPECT_TRUE(files->replace(target, "newest"));
+    EXPECT_EQ(folder.read("user/file"), "newest");
+    EXPECT_EQ(others(), left);
+}
+
+TEST(WindowsFiles, NothingUnderTheNamesOfSavesStopsOne) {
+    const auto files = createPlatform().files;
+    const test::TempFolder folder;
+    const std::string target = folder.write("user/file", "old");
+    std::vector<std::filesystem::path> names;
+    {
+        std::vector<std::unique_ptr<win32::Replacement>> living;
+        for (int save = 0; save < 8; ++save)
+            living.push_back(std::make_unique<win32::Replacement>(target));
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "user"))
+            if (entry.path().filename() != "file")
+                names.push_back(entry.path());
+    }
+    ASSERT_EQ(names.size(), 8U);
+    for (const auto& name : names)
+        std::filesystem::create_directory(name);
+
+    EXPECT_TRUE(files->replace(target, "new"));
+    EXPECT_EQ(folder.read("user/file"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 9);
+}
+
+TEST(WindowsFiles, AFileThatAnotherProgramWritesStaysOursUntilItIsCommitted) {
+    const auto files = createPlatform().files;
+    const test::TempFolder folder;
+    const std::string target = folder.write("user/file", "old");
+    win32::Replacement spoken(target, win32::Replacement::Writer::AnotherProgram);
+    ASSERT_TRUE(spoken.file());
+    const std::wstring name = spoken.handOver();
+
+    // Written by name, as the speech engine does, while another save of the file comes and goes.
+    const auto write = [&](std::string_view bytes) {
+        const win32::KernelHandle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file.get() != INVALID_HANDLE_VALUE && win32::writeAll(file.get(), bytes);
+    };
+    EXPECT_TRUE(files->replace(target, "between"));
+    ASSERT_TRUE(write("spoken"));
+    EXPECT_TRUE(files->replace(target, "between"));
+    ASSERT_TRUE(spoken.commit());
+    EXPECT_EQ(folder.read("user/file"), "spoken");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 1);
+}
+
+TEST(WindowsFiles, TwoProgramsSavingOneFileOverAndOverAllLand) {
+    const test::TempFolder folder;
+    const std::string target = folder.write("user/file", "old");
+    const win32::KernelHandle first = startHelper("DISABLED_SaveAgainAndAgain", target, "a");
+    const win32::KernelHandle second = startHelper("DISABLED_SaveAgainAndAgain", target, "b");
+    EXPECT_EQ(ending(first), 0U) << "saves failed";
+    EXPECT_EQ(ending(second), 0U) << "saves failed";
+    const std::string saved = folder.read("user/file");
+    EXPECT_TRUE(saved == std::string(1 << 16, 'a') || saved == std::string(1 << 16, 'b'))
+        << saved.size() << " bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 1);
 }
 
 TEST(WindowsFiles, TheTraceGrowsAtTheRootOfDriveC) {
