@@ -225,15 +225,24 @@ TEST(WindowsFiles, AFileThatAnotherProgramWritesStaysOursUntilItIsCommitted) {
 }
 
 TEST(WindowsFiles, TwoProgramsSavingOneFileOverAndOverAllLand) {
+    const auto files = createPlatform().files;
     const test::TempFolder folder;
     const std::string target = folder.write("user/file", "old");
+    const std::string versions[] = {"old", std::string(1 << 16, 'a'), std::string(1 << 16, 'b')};
     const win32::KernelHandle first = startHelper("DISABLED_SaveAgainAndAgain", target, "a");
     const win32::KernelHandle second = startHelper("DISABLED_SaveAgainAndAgain", target, "b");
+
+    // Read meanwhile, which holds the file open for a moment as any reader would.
+    int reads = 0, incomplete = 0;
+    while (WaitForSingleObject(first.get(), 0) == WAIT_TIMEOUT ||
+           WaitForSingleObject(second.get(), 0) == WAIT_TIMEOUT)
+        if (const auto saved = files->read(target); saved && ++reads)
+            incomplete += std::ranges::count(versions, *saved) == 0 ? 1 : 0;
     EXPECT_EQ(ending(first), 0U) << "saves failed";
     EXPECT_EQ(ending(second), 0U) << "saves failed";
-    const std::string saved = folder.read("user/file");
-    EXPECT_TRUE(saved == std::string(1 << 16, 'a') || saved == std::string(1 << 16, 'b'))
-        << saved.size() << " bytes";
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(incomplete, 0);
+    EXPECT_EQ(std::ranges::count(versions, folder.read("user/file")), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 1);
 }
 
