@@ -25,10 +25,15 @@ void Role::keep(const fs::path& wave, const std::string& stem) const {
     // Byte by byte: fs::copy_file gives the copy the wave's permissions as well, which a folder
     // that shows its files under another owner refuses, and then leaves the copy empty.
     std::ifstream from(wave, std::ios::binary);
-    std::ofstream to(copy, std::ios::binary);
+    std::ofstream to;
+    if (from.is_open())
+        to.open(copy, std::ios::binary);
     to << from.rdbuf();
     to.close();
-    reportRecording(copy, from && to);
+    std::error_code ignored;
+    if (!to)
+        fs::remove(copy, ignored);
+    reportRecording(copy, static_cast<bool>(to));
 }
 
 } // namespace example

@@ -59,28 +59,21 @@ std::wstring nameOfItsOwn(const std::wstring& target) {
     return namePrefix(target) + suffix;
 }
 
-/// The user that this process runs as, or the owner that the system gives its new files (the
-/// Administrators group, for an administrator's).
+/// The user that this process runs as.
 bool isUs(PSID owner) {
     HANDLE opened = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened))
         return false;
     const KernelHandle token(opened);
-    const auto names = [&](TOKEN_INFORMATION_CLASS kind) {
-        DWORD size = 0;
-        GetTokenInformation(token.get(), kind, nullptr, 0, &size);
-        std::vector<std::byte> information(size);
-        if (!GetTokenInformation(token.get(), kind, information.data(), size, &size))
-            return false;
-        const PSID sid = kind == TokenUser
-                             ? reinterpret_cast<const TOKEN_USER*>(information.data())->User.Sid
-                             : reinterpret_cast<const TOKEN_OWNER*>(information.data())->Owner;
-        return EqualSid(sid, owner) != FALSE;
-    };
-    return names(TokenUser) || names(TokenOwner);
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<std::byte> user(size);
+    return GetTokenInformation(token.get(), TokenUser, user.data(), size, &size) &&
+           EqualSid(reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid, owner);
 }
 
-/// False where the folder keeps no owners.
+/// False where the folder keeps no owners, and for an administrator's files, which belong to the
+/// Administrators group.
 bool isOurs(HANDLE file) {
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR described = nullptr;

@@ -6,17 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 /// How a folder on another kind of file system looks to the file layer, for the process of a case
@@ -207,7 +211,9 @@ TEST_P(Folders, EverySaveLandsWhateverKilledSavesLeft) {
     const auto writer = platform.waves->create(target, kSampleRate, kChannels);
     ASSERT_TRUE(writer && writer->append(std::vector<std::int16_t>(2 * kChannels)) &&
                 writer->commit());
-    EXPECT_EQ(platform.waves->format(target)->frames, 2);
+    const auto format = platform.waves->format(target);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->frames, 2);
     EXPECT_EQ(others().size(), canTell() ? 0 : left);
 }
 
@@ -221,6 +227,38 @@ TEST_P(Folders, TwoSavesOfOneFileAtOnceKeepApart) {
         EXPECT_EQ(folder.read("user/file"), "first");
     }
     // Not before: FUSE keeps a file that is replaced while open under a hidden name until closed.
+    EXPECT_TRUE(others().empty());
+}
+
+TEST_P(Folders, ManyProgramsSavingOneFileOverAndOverAllLand) {
+    const std::string versions[] = {"old", std::string(1 << 16, 'a'), std::string(1 << 16, 'b'),
+                                    std::string(1 << 16, 'c'), std::string(1 << 16, 'd')};
+    std::vector<pid_t> savers;
+    for (const std::string& version : std::span(versions).subspan(1))
+        if (const pid_t saver = fork(); saver == 0) {
+            int failed = 0;
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                 std::chrono::steady_clock::now() < end;)
+                failed += files.replace(target, version) ? 0 : 1;
+            _exit(failed == 0 ? 0 : 1);
+        } else {
+            savers.push_back(saver);
+        }
+
+    int reads = 0, incomplete = 0;
+    std::vector<int> endings;
+    while (endings.size() < savers.size()) {
+        if (const auto saved = files.read(target)) {
+            ++reads;
+            incomplete += std::ranges::count(versions, *saved) == 0 ? 1 : 0;
+        }
+        int status = 0;
+        if (waitpid(-1, &status, WNOHANG) > 0)
+            endings.push_back(status);
+    }
+    EXPECT_EQ(std::ranges::count(endings, 0), std::ssize(savers)) << "saves failed";
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(incomplete, 0);
     EXPECT_TRUE(others().empty());
 }
 

@@ -235,9 +235,13 @@ TEST(WindowsFiles, TwoProgramsSavingOneFileOverAndOverAllLand) {
     // Read meanwhile, which holds the file open for a moment as any reader would.
     int reads = 0, incomplete = 0;
     while (WaitForSingleObject(first.get(), 0) == WAIT_TIMEOUT ||
-           WaitForSingleObject(second.get(), 0) == WAIT_TIMEOUT)
-        if (const auto saved = files->read(target); saved && ++reads)
+           WaitForSingleObject(second.get(), 0) == WAIT_TIMEOUT) {
+        if (const auto saved = files->read(target)) {
+            ++reads;
             incomplete += std::ranges::count(versions, *saved) == 0 ? 1 : 0;
+        }
+        Sleep(1);
+    }
     EXPECT_EQ(ending(first), 0U) << "saves failed";
     EXPECT_EQ(ending(second), 0U) << "saves failed";
     EXPECT_GT(reads, 0);
