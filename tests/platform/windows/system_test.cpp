@@ -136,18 +136,23 @@ bool giveToAnotherUser(const std::string& path) {
     return !isOurs(path);
 }
 
-TEST(WindowsFiles, TheNextSaveLeavesNothingOfTheKilledOnes) {
-    const auto files = createPlatform().files;
-    const test::TempFolder folder;
-    const std::string target = folder.write("user/file", "old");
-    folder.write("user/~zomi1.tmp", "not ours");
-    const auto others = [&] {
+/// A user's file, "old" as yet, and what saves of it leave beside it.
+struct WindowsSaves : testing::Test {
+    std::vector<std::filesystem::path> others() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(folder / "user"))
             if (entry.path().filename() != "file")
                 found.push_back(entry.path());
         return found;
-    };
+    }
+
+    const std::unique_ptr<Files> files = createPlatform().files;
+    const test::TempFolder folder;
+    const std::string target = folder.write("user/file", "old");
+};
+
+TEST_F(WindowsSaves, TheNextSaveLeavesNothingOfTheKilledOnes) {
+    folder.write("user/~zomi1.tmp", "not ours");
 
     killASave(target);
     EXPECT_EQ(others().size(), 2U);
@@ -180,18 +185,13 @@ TEST(WindowsFiles, TheNextSaveLeavesNothingOfTheKilledOnes) {
     EXPECT_EQ(others(), left);
 }
 
-TEST(WindowsFiles, NothingUnderTheNamesOfSavesStopsOne) {
-    const auto files = createPlatform().files;
-    const test::TempFolder folder;
-    const std::string target = folder.write("user/file", "old");
+TEST_F(WindowsSaves, NothingUnderTheNamesOfSavesStopsOne) {
     std::vector<std::filesystem::path> names;
     {
         std::vector<std::unique_ptr<win32::Replacement>> living;
         for (int save = 0; save < 8; ++save)
             living.push_back(std::make_unique<win32::Replacement>(target));
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "user"))
-            if (entry.path().filename() != "file")
-                names.push_back(entry.path());
+        names = others();
     }
     ASSERT_EQ(names.size(), 8U);
     for (const auto& name : names)
@@ -199,13 +199,10 @@ TEST(WindowsFiles, NothingUnderTheNamesOfSavesStopsOne) {
 
     EXPECT_TRUE(files->replace(target, "new"));
     EXPECT_EQ(folder.read("user/file"), "new");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 9);
+    EXPECT_EQ(others().size(), 8U);
 }
 
-TEST(WindowsFiles, AFileThatAnotherProgramWritesStaysOursUntilItIsCommitted) {
-    const auto files = createPlatform().files;
-    const test::TempFolder folder;
-    const std::string target = folder.write("user/file", "old");
+TEST_F(WindowsSaves, AFileThatAnotherProgramWritesStaysOursUntilItIsCommitted) {
     win32::Replacement spoken(target, win32::Replacement::Writer::AnotherProgram);
     ASSERT_TRUE(spoken.file());
     const std::wstring name = spoken.handOver();
@@ -221,13 +218,10 @@ TEST(WindowsFiles, AFileThatAnotherProgramWritesStaysOursUntilItIsCommitted) {
     EXPECT_TRUE(files->replace(target, "between"));
     ASSERT_TRUE(spoken.commit());
     EXPECT_EQ(folder.read("user/file"), "spoken");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 1);
+    EXPECT_TRUE(others().empty());
 }
 
-TEST(WindowsFiles, TwoProgramsSavingOneFileOverAndOverAllLand) {
-    const auto files = createPlatform().files;
-    const test::TempFolder folder;
-    const std::string target = folder.write("user/file", "old");
+TEST_F(WindowsSaves, TwoProgramsSavingOneFileOverAndOverAllLand) {
     const std::string versions[] = {"old", std::string(1 << 16, 'a'), std::string(1 << 16, 'b')};
     const win32::KernelHandle first = startHelper("DISABLED_SaveAgainAndAgain", target, "a");
     const win32::KernelHandle second = startHelper("DISABLED_SaveAgainAndAgain", target, "b");
@@ -247,7 +241,7 @@ TEST(WindowsFiles, TwoProgramsSavingOneFileOverAndOverAllLand) {
     EXPECT_GT(reads, 0);
     EXPECT_EQ(incomplete, 0);
     EXPECT_EQ(std::ranges::count(versions, folder.read("user/file")), 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "user"), {}), 1);
+    EXPECT_TRUE(others().empty());
 }
 
 TEST(WindowsFiles, TheTraceGrowsAtTheRootOfDriveC) {
