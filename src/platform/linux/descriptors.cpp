@@ -2,15 +2,19 @@
 
 #include "platform/linux/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zomi::platform {
@@ -75,7 +79,8 @@ enum class Lock { Ours, Taken, Unknown };
 Lock lock(int number) {
     while (flock(number, LOCK_EX | LOCK_NB) != 0)
         if (errno != EINTR)
-            return errno == EWOULDBLOCK ? Lock::Taken : Lock::Unknown;
+            // CIFS tells of a lock that another holds as a denial.
+            return errno == EWOULDBLOCK || errno == EACCES ? Lock::Taken : Lock::Unknown;
     return Lock::Ours;
 }
 
@@ -118,6 +123,35 @@ bool keepsName(int number, const std::string& name) {
     return false;
 }
 
+/// Who may open a new file that replaces another until it has become the old one's: the saver
+/// alone, whom the old file lets in, as it may write it. The umask's mode would let in anyone whom
+/// the old file keeps out, for as long as the saver takes to narrow it.
+constexpr mode_t kSaverOnly = S_IRUSR | S_IWUSR;
+
+/// Where the system keeps the access list that a file has beyond its mode.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+/// Gives the new file the old one's access list, or none where it had none: the list that the
+/// folder hands down to new files may let in others than the old file's.
+void takeAccessList(int number, const std::string& old) {
+    const ssize_t size = getxattr(old.c_str(), kAccessList, nullptr, 0);
+    std::vector<char> list(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    if (size > 0 && getxattr(old.c_str(), kAccessList, list.data(), list.size()) == size)
+        fsetxattr(number, kAccessList, list.data(), list.size(), 0);
+    else if (size < 0 && errno == ENODATA)
+        fremovexattr(number, kAccessList);
+}
+
+/// Makes the new file the old one's as far as the system lets the saver: root may give it to the
+/// old owner, a member of the old file's group that group. Otherwise it stays the saver's. Its
+/// rights come last, so that the group's never reach the saver's own group.
+void takeOver(int number, const std::string& old, const struct stat& status) {
+    if (fchown(number, status.st_uid, status.st_gid) != 0)
+        std::ignore = fchown(number, static_cast<uid_t>(-1), status.st_gid);
+    takeAccessList(number, old);
+    fchmod(number, status.st_mode & 0777);
+}
+
 } // namespace
 
 Descriptor::~Descriptor() {
@@ -157,13 +191,14 @@ int Replacement::create() {
     if (target_.empty() || (replaces && !isWritableFile(target_, old)))
         return -1;
 
-    const auto make = [](const std::string& name) {
-        return open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const auto make = [&](const std::string& name) {
+        const mode_t mode = replaces ? kSaverOnly : 0666;
+        return open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     };
     const auto take = [&](int number, std::string name) {
         temporary_ = std::move(name);
         if (replaces)
-            fchmod(number, old.st_mode & 0777);
+            takeOver(number, target_, old);
         return number;
     };
 

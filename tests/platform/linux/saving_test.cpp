@@ -14,9 +14,13 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -25,11 +29,14 @@
 
 /// How a folder on another kind of file system looks to the file layer, for the process of a case
 /// that sets it: every file under another owner, as a FUSE mount with forced ownership or a share
-/// without id mapping shows them, or no working locks, as NFS without its lock daemon. Elsewhere
-/// the system's own answers.
+/// without id mapping shows them; no working locks, as NFS without its lock daemon; or a lock that
+/// another holds told as a denial, as CIFS tells it. Elsewhere the system's own answers. A busy
+/// machine, where a process may be put aside between any two steps, is one whose steps are slow.
 namespace {
 std::atomic<bool> filesShowAnotherOwner = false;
 std::atomic<bool> locksFail = false;
+std::atomic<bool> takenLocksAreDenied = false;
+std::atomic<bool> stepsAreSlow = false;
 } // namespace
 
 extern "C" uid_t geteuid() noexcept {
@@ -37,12 +44,25 @@ extern "C" uid_t geteuid() noexcept {
     return filesShowAnotherOwner ? user + 4242 : user;
 }
 
+// The system's own flock is a struct as well as a function.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 extern "C" int flock(int number, int operation) noexcept {
     if (locksFail) {
         errno = ENOLCK;
         return -1;
     }
-    return static_cast<int>(syscall(SYS_flock, number, operation));
+    const auto result = static_cast<int>(syscall(SYS_flock, number, operation));
+    if (result != 0 && errno == EWOULDBLOCK && takenLocksAreDenied)
+        errno = EACCES;
+    return result;
+}
+#pragma GCC diagnostic pop
+
+extern "C" int fchmod(int number, mode_t mode) noexcept {
+    if (stepsAreSlow)
+        usleep(1000);
+    return static_cast<int>(syscall(SYS_fchmod, number, mode));
 }
 
 namespace zomi::platform {
@@ -163,15 +183,157 @@ TEST_F(LinuxFiles, NothingUnderTheNamesOfSavesStopsOne) {
     EXPECT_EQ(others().size(), 8U);
 }
 
+/// Whether the account can open the file so.
+bool opensAs(uid_t account, const std::string& path, int flags) {
+    const pid_t child = fork();
+    if (child == 0) {
+        test::becomeAccount(account, account);
+        _exit(Descriptor(open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC)).isOpen() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(LinuxFiles, NoOneWhomTheFileKeepsOutOpensItWhileItIsSaved) {
+    if (!isRoot())
+        GTEST_SKIP() << "Only root can watch the saves as another account.";
+    const std::string path = folder.write("user/file", "old");
+    fs::permissions(path, fs::perms(0600));
+
+    // Another account opens whatever the saves put beside the file, until it is told to stop.
+    struct Met {
+        long refused = 0, opened = 0;
+    };
+    std::array<int, 2> stop{}, report{};
+    ASSERT_EQ(pipe(stop.data()) | pipe(report.data()), 0);
+    const pid_t watcher = fork();
+    if (watcher == 0) {
+        close(stop[1]);
+        test::dropPrivileges();
+        Met met;
+        pollfd stopped{stop[0], POLLIN, 0};
+        while (poll(&stopped, 1, 0) == 0) {
+            DIR* const entries = opendir((folder / "user").c_str());
+            while (const dirent* entry = entries ? readdir(entries) : nullptr) {
+                if (std::string_view(entry->d_name).starts_with(".zomi-")) {
+                    const Descriptor saved(
+                        openat(dirfd(entries), entry->d_name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+                    met.opened += saved.isOpen() ? 1 : 0;
+                    met.refused += !saved.isOpen() && errno == EACCES ? 1 : 0;
+                }
+            }
+            if (entries)
+                closedir(entries);
+        }
+        _exit(write(report[1], &met, sizeof met) == sizeof met ? 0 : 1);
+    }
+    close(stop[0]);
+    close(report[1]);
+
+    stepsAreSlow = true;
+    int saved = 0;
+    for (int save = 0; save < 300; ++save)
+        saved += files.replace(path, "secret " + std::to_string(save)) ? 1 : 0;
+    stepsAreSlow = false;
+    close(stop[1]);
+    Met met;
+    EXPECT_EQ(read(report[0], &met, sizeof met), sizeof met);
+    close(report[0]);
+    waitpid(watcher, nullptr, 0);
+
+    EXPECT_EQ(saved, 300);
+    EXPECT_GT(met.refused, 0) << "The watcher never met a save's file.";
+    EXPECT_EQ(met.opened, 0) << "The watcher opened a save's file.";
+}
+
+/// A file of some owner and group with some mode, saved by an account with some groups.
+struct Ownership {
+    const char* name;
+    uid_t user;
+    gid_t group;
+    mode_t mode;
+    uid_t saver;
+    std::vector<gid_t> saversGroups; // the first is its own
+    uid_t keptUser;
+    gid_t keptGroup;
+
+    friend void PrintTo(const Ownership& row, std::ostream* out) { *out << row.name; }
+};
+
+struct Owners : LinuxFiles, testing::WithParamInterface<Ownership> {};
+
+TEST_P(Owners, ASaveKeepsOwnerGroupAndModeWhereTheSaverMaySetThem) {
+    if (!isRoot())
+        GTEST_SKIP() << "Only root can give a file away and save it as another account.";
+    const Ownership& row = GetParam();
+    const std::string path = folder.write("user/file", "old");
+    fs::permissions(folder / "user", fs::perms::all);
+    ASSERT_EQ(chown(path.c_str(), row.user, row.group), 0);
+    ASSERT_EQ(chmod(path.c_str(), row.mode), 0);
+
+    const auto save = [&] {
+        test::becomeAccount(row.saver, row.saversGroups.front(), row.saversGroups);
+        _exit(files.replace(path, "new") ? 0 : 1);
+    };
+    EXPECT_EXIT(save(), ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("user/file"), "new");
+    struct stat saved {};
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, row.keptUser);
+    EXPECT_EQ(saved.st_gid, row.keptGroup);
+    EXPECT_EQ(saved.st_mode & 07777, row.mode);
+}
+
+constexpr uid_t kNobody = 65534;
+
+INSTANTIATE_TEST_SUITE_P(
+    , Owners,
+    testing::Values(
+        Ownership{"RootKeepsBoth", kNobody, kNobody, 0664, 0, {0}, kNobody, kNobody},
+        Ownership{
+            "AMemberKeepsTheGroup", 4242, 4243, 0660, kNobody, {kNobody, 4243}, kNobody, 4243},
+        Ownership{
+            "AStrangerCanKeepNeither", 4242, 4243, 0666, kNobody, {kNobody}, kNobody, kNobody}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LinuxFiles, ASaveKeepsTheAccessListOfTheFileAndNotTheFolders) {
+    if (!isRoot())
+        GTEST_SKIP() << "Only root can try a file as the accounts that its access list names.";
+    // The folder hands a list down to new files that lets 4243 in. The old files have lists of
+    // their own: one lets 4242 in too, the other no one beyond its mode.
+    fs::create_directories(folder / "user");
+    ASSERT_TRUE(test::run({"setfacl", "--default", "--modify=u:4243:rw", folder / "user"}))
+        << "Setting access lists takes setfacl and a file system that keeps them.";
+    const std::string listed = folder.write("user/listed", "old");
+    const std::string plain = folder.write("user/plain", "old");
+    ASSERT_TRUE(test::run({"setfacl", "--remove-all", "--modify=u:4242:rw,o::-", listed}));
+    ASSERT_TRUE(test::run({"setfacl", "--remove-all", plain}));
+    fs::permissions(plain, fs::perms(0640));
+
+    for (const std::string& path : {listed, plain})
+        EXPECT_TRUE(files.replace(path, "new"));
+    EXPECT_TRUE(opensAs(4242, listed, O_RDWR));
+    EXPECT_FALSE(opensAs(4243, listed, O_RDONLY));
+    EXPECT_FALSE(opensAs(4243, plain, O_RDONLY));
+    EXPECT_EQ(fs::status(plain).permissions(), fs::perms(0640));
+}
+
 /// The folders where saves go: a local disk, and those where the clearing-up cannot tell the file
 /// of a killed save from a living one's.
-enum class Folder { LocalDisk, ShownUnderAnotherOwner, WithoutLocks, MountedUnderAnotherOwner };
+enum class Folder {
+    LocalDisk,
+    ShownUnderAnotherOwner,
+    WithoutLocks,
+    DenyingTakenLocks,
+    MountedUnderAnotherOwner
+};
 
 struct Folders : LinuxFiles, testing::WithParamInterface<Folder> {
     void SetUp() override {
         fs::create_directories(folder / "user");
         filesShowAnotherOwner = GetParam() == Folder::ShownUnderAnotherOwner;
         locksFail = GetParam() == Folder::WithoutLocks;
+        takenLocksAreDenied = GetParam() == Folder::DenyingTakenLocks;
         if (GetParam() == Folder::MountedUnderAnotherOwner) {
             fs::create_directories(folder / "disk");
             mounted = test::run({"bindfs", "--force-user=4242", "--force-group=4242",
@@ -185,12 +347,14 @@ struct Folders : LinuxFiles, testing::WithParamInterface<Folder> {
     }
 
     void TearDown() override {
-        filesShowAnotherOwner = locksFail = false;
+        filesShowAnotherOwner = locksFail = takenLocksAreDenied = false;
         if (mounted)
             test::run({"fusermount", "-u", folder / "user"});
     }
 
-    bool canTell() const { return GetParam() == Folder::LocalDisk; }
+    bool canTell() const {
+        return GetParam() == Folder::LocalDisk || GetParam() == Folder::DenyingTakenLocks;
+    }
 
     bool mounted = false;
     std::string target;
@@ -264,13 +428,14 @@ TEST_P(Folders, ManyProgramsSavingOneFileOverAndOverAllLand) {
 
 std::string folderName(const testing::TestParamInfo<Folder>& row) {
     constexpr std::array kNames{"LocalDisk", "ShownUnderAnotherOwner", "WithoutLocks",
-                                "MountedUnderAnotherOwner"};
+                                "DenyingTakenLocks", "MountedUnderAnotherOwner"};
     return kNames.at(static_cast<std::size_t>(row.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Folders,
                          testing::Values(Folder::LocalDisk, Folder::ShownUnderAnotherOwner,
-                                         Folder::WithoutLocks, Folder::MountedUnderAnotherOwner),
+                                         Folder::WithoutLocks, Folder::DenyingTakenLocks,
+                                         Folder::MountedUnderAnotherOwner),
                          folderName);
 
 TEST_F(LinuxFiles, PipesAndDevicesAreNoFiles) {

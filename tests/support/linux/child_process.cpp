@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,10 +37,15 @@ bool run(std::vector<std::string> command) {
            WEXITSTATUS(status) == 0;
 }
 
+void becomeAccount(uid_t user, gid_t group, const std::vector<gid_t>& groups) {
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(group) != 0 || setuid(user) != 0)
+        throw std::runtime_error("cannot become another account");
+}
+
 void dropPrivileges() {
     constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && setuid(kNobody) != 0)
-        throw std::runtime_error("cannot give up root");
+    if (geteuid() == 0)
+        becomeAccount(kNobody, kNobody);
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> command) : id_(spawn(std::move(command))) {}

@@ -13,6 +13,10 @@ pid_t spawn(std::vector<std::string> command);
 /// Runs a program to its end, with its output discarded. Whether it ended with success.
 bool run(std::vector<std::string> command);
 
+/// Makes root the account of that user, group and further groups for good, so it is for a forked
+/// process.
+void becomeAccount(uid_t user, gid_t group, const std::vector<gid_t>& groups = {});
+
 /// Makes root an ordinary user for good, so it is for a forked process.
 void dropPrivileges();
 
